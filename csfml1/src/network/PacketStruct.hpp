@@ -1,0 +1,7 @@
+#pragma once
+
+#include <SFML/Network/Packet.hpp>
+
+struct sfPacket {
+    sf::Packet This;
+};

@@ -1,0 +1,1 @@
+#include <csfml1/system.h>

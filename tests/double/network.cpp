@@ -1,0 +1,87 @@
+// The network module of the double.
+#include "recorder.hpp"
+
+#include <csfml1/network.h>
+
+namespace {
+sfIPAddress record(const char* text) {
+    sfIPAddress r{};
+    std::strncpy(r.Address, text, sizeof r.Address - 1);
+    return r;
+}
+} // namespace
+
+extern "C" {
+
+sfIPAddress sfIPAddress_FromBytes(sfUint8 byte0, sfUint8 byte1, sfUint8 byte2, sfUint8 byte3) {
+    return REC_CALL(sfIPAddress_FromBytes, record("0.0.0.0"), byte0, byte1, byte2, byte3);
+}
+sfIPAddress sfIPAddress_FromString(const char* string) {
+    return rec::callShown<&sfIPAddress_FromString>("sfIPAddress_FromString", {rec::text(string)},
+                                                  string ? record(string) : sfIPAddress{}, string);
+}
+sfBool sfIPAddress_IsValid(sfIPAddress address) {
+    return REC_CALL(sfIPAddress_IsValid, sfTrue, address);
+}
+
+sfPacket* sfPacket_Create(void) {
+    return REC_CALL(sfPacket_Create, rec::handle<sfPacket>());
+}
+void sfPacket_Destroy(sfPacket* packet) {
+    REC_VOID(sfPacket_Destroy, packet);
+}
+void sfPacket_Append(sfPacket* packet, const void* data, size_t sizeInBytes) {
+    REC_VOID(sfPacket_Append, packet, data, sizeInBytes);
+}
+void sfPacket_Clear(sfPacket* packet) {
+    REC_VOID(sfPacket_Clear, packet);
+}
+const char* sfPacket_GetData(const sfPacket* packet) {
+    return REC_CALL(sfPacket_GetData, static_cast<const char*>(nullptr), packet);
+}
+size_t sfPacket_GetDataSize(const sfPacket* packet) {
+    return REC_CALL(sfPacket_GetDataSize, size_t{0}, packet);
+}
+sfBool sfPacket_CanRead(const sfPacket* packet) {
+    return REC_CALL(sfPacket_CanRead, sfFalse, packet);
+}
+void sfPacket_WriteWideString(sfPacket* packet, const sfWideChar* string) {
+    rec::callVoidShown<&sfPacket_WriteWideString>("sfPacket_WriteWideString", {rec::show(packet), rec::text(string)},
+                                                  packet, string);
+}
+void sfPacket_ReadWideString(sfPacket* packet, sfWideChar* string) {
+    REC_VOID(sfPacket_ReadWideString, packet, string);
+}
+
+sfSocketTCP* sfSocketTCP_Create(void) {
+    return REC_CALL(sfSocketTCP_Create, rec::handle<sfSocketTCP>());
+}
+void sfSocketTCP_Destroy(sfSocketTCP* socket) {
+    REC_VOID(sfSocketTCP_Destroy, socket);
+}
+sfBool sfSocketTCP_Connect(sfSocketTCP* socket, unsigned short port, sfIPAddress host) {
+    return REC_CALL(sfSocketTCP_Connect, sfTrue, socket, port, host);
+}
+sfBool sfSocketTCP_Listen(sfSocketTCP* socket, unsigned short port) {
+    return REC_CALL(sfSocketTCP_Listen, sfTrue, socket, port);
+}
+sfSocketStatus sfSocketTCP_Accept(sfSocketTCP* socket, sfSocketTCP** connected, sfIPAddress* address) {
+    return REC_CALL(sfSocketTCP_Accept, sfSocketDone, socket, connected, address);
+}
+sfSocketStatus sfSocketTCP_Send(sfSocketTCP* socket, const char* data, size_t size) {
+    return REC_CALL(sfSocketTCP_Send, sfSocketDone, socket, data, size);
+}
+sfSocketStatus sfSocketTCP_Receive(sfSocketTCP* socket, char* data, size_t maxSize, size_t* sizeReceived) {
+    return REC_CALL(sfSocketTCP_Receive, sfSocketDone, socket, data, maxSize, sizeReceived);
+}
+sfSocketStatus sfSocketTCP_SendPacket(sfSocketTCP* socket, sfPacket* packet) {
+    return REC_CALL(sfSocketTCP_SendPacket, sfSocketDone, socket, packet);
+}
+sfSocketStatus sfSocketTCP_ReceivePacket(sfSocketTCP* socket, sfPacket* packet) {
+    return REC_CALL(sfSocketTCP_ReceivePacket, sfSocketDone, socket, packet);
+}
+sfBool sfSocketTCP_IsValid(const sfSocketTCP* socket) {
+    return REC_CALL(sfSocketTCP_IsValid, sfTrue, socket);
+}
+
+} // extern "C"

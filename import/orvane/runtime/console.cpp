@@ -1,5 +1,6 @@
 #include "orvane/runtime/console.hpp"
 
+#include "orvane/runtime/fdwrite.hpp"
 #include "orvane/runtime/runtime.hpp"
 #include "orvane/runtime/utf.hpp"
 
@@ -12,18 +13,6 @@
 namespace orvane {
 namespace {
 
-void writeAll(const char* data, std::size_t size) noexcept {
-    while (size > 0) {
-        const ssize_t written = ::write(1, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-}
-
 class ConsoleOutput {
 public:
     static constexpr std::size_t capacity = 4096;
@@ -33,7 +22,7 @@ public:
         if (buffer_.size() + line.size() > capacity)
             flushLocked();
         if (line.size() >= capacity)
-            writeAll(line.data(), line.size());
+            runtime::writeFully(1, line.data(), line.size());
         else
             buffer_ += line;
         if (terminal_)
@@ -47,7 +36,7 @@ public:
 
 private:
     void flushLocked() noexcept {
-        writeAll(buffer_.data(), buffer_.size());
+        runtime::writeFully(1, buffer_.data(), buffer_.size());
         buffer_.clear();
     }
 

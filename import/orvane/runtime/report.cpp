@@ -1,11 +1,9 @@
 #include "orvane/runtime/report.hpp"
 
 #include "orvane/runtime/exception.hpp"
+#include "orvane/runtime/fdwrite.hpp"
 
 #include <cxxabi.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -40,17 +38,7 @@ void reportError(std::exception_ptr error) noexcept {
     } catch (...) {
         line = "orvane: error while reporting an error\n";
     }
-    const char* data = line.data();
-    std::size_t left = line.size();
-    while (left > 0) {
-        const ssize_t written = ::write(1, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            break;
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
+    runtime::writeFully(1, line.data(), line.size());
 }
 
 } // namespace orvane

@@ -12,12 +12,21 @@ using namespace orvane;
 
 namespace {
 
-TEST(PacketWire, SentPacketIsByteCountThenUnitsAsBigEndian32) {
-    std::uint16_t port = 0;
-    const loopback::Fd listener = loopback::listenAny(port);
+// A binding socket connected to a raw peer on an ephemeral port.
+class PacketWire : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::uint16_t port = 0;
+        const loopback::Fd listener = loopback::listenAny(port);
+        ASSERT_TRUE(socket.connect(port, *IPAddress::localhost()));
+        peer = loopback::Fd(::accept(listener.get(), nullptr, nullptr));
+    }
+
     SocketTCP socket;
-    ASSERT_TRUE(socket.connect(port, "127.0.0.1"));
-    const loopback::Fd peer(::accept(listener.get(), nullptr, nullptr));
+    loopback::Fd peer;
+};
+
+TEST_F(PacketWire, SentPacketIsByteCountThenUnitsAsBigEndian32) {
 
     Packet packet;
     ASSERT_EQ(socket.send(packet.set(u"Hi\u00e9\U0001F600")), SocketStatus::Done);
@@ -31,12 +40,7 @@ TEST(PacketWire, SentPacketIsByteCountThenUnitsAsBigEndian32) {
     EXPECT_EQ(loopback::widePacket(u"Hi\u00e9\U0001F600"), expected);
 }
 
-TEST(PacketWire, PacketFramedByThePeerIsReadBack) {
-    std::uint16_t port = 0;
-    const loopback::Fd listener = loopback::listenAny(port);
-    SocketTCP socket;
-    ASSERT_TRUE(socket.connect(port, *IPAddress::localhost()));
-    const loopback::Fd peer(::accept(listener.get(), nullptr, nullptr));
+TEST_F(PacketWire, PacketFramedByThePeerIsReadBack) {
 
     // Sent in two pieces, so the library has to join them.
     const auto framed = loopback::widePacket(u"Hello from the server !");
@@ -55,16 +59,10 @@ TEST(PacketWire, PacketFramedByThePeerIsReadBack) {
     EXPECT_EQ(text, u"Hello from the server !");
 }
 
-TEST(PacketWire, PeerClosingMidPacketIsDisconnected) {
-    std::uint16_t port = 0;
-    const loopback::Fd listener = loopback::listenAny(port);
-    SocketTCP socket;
-    ASSERT_TRUE(socket.connect(port, "127.0.0.1"));
-    {
-        const loopback::Fd peer(::accept(listener.get(), nullptr, nullptr));
-        // Announces 4 GiB and sends a handful of bytes.
-        loopback::sendAll(peer, {0xFF, 0xFF, 0xFF, 0xF0, 1, 2, 3});
-    }
+TEST_F(PacketWire, PeerClosingMidPacketIsDisconnected) {
+    // Announces 4 GiB, sends a handful of bytes and closes.
+    loopback::sendAll(peer, {0xFF, 0xFF, 0xFF, 0xF0, 1, 2, 3});
+    peer = loopback::Fd();
     Packet packet;
     EXPECT_EQ(socket.receive(packet), SocketStatus::Disconnected);
 }

@@ -166,6 +166,18 @@ class RawPeers(unittest.TestCase):
                 code, out, _ = self.host_with_client(lambda c: c.sendall(payload))
                 self.assert_failed_with(code, out, pattern, HOST_LINES[:3])
 
+    def test_a_huge_frame_header_costs_only_the_bytes_that_arrive(self):
+        host = start_host(self)
+        with socket.create_connection(("127.0.0.1", PORT)) as conn:
+            conn.sendall(struct.pack(">I", 0xFFFFFFF0) + b"\0" * (1 << 20))
+            time.sleep(0.3)
+            with open("/proc/%d/status" % host.pid) as status:
+                peak_kib = int(re.search(r"VmHWM:\s+(\d+) kB", status.read()).group(1))
+        code, _ = finish(host)
+        self.assertEqual(code, 1)
+        # The header announces 4 GiB; far less than that may ever be held.
+        self.assertLess(peak_kib, 256 * 1024)
+
     def test_peer_sends_the_framed_greeting_and_prints_the_answer(self):
         with socket.socket() as server:
             server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)

@@ -84,4 +84,35 @@ sfBool sfSocketTCP_IsValid(const sfSocketTCP* socket) {
     return REC_CALL(sfSocketTCP_IsValid, sfTrue, socket);
 }
 
+sfSocketUDP* sfSocketUDP_Create(void) {
+    return REC_CALL(sfSocketUDP_Create, rec::handle<sfSocketUDP>());
+}
+void sfSocketUDP_Destroy(sfSocketUDP* socket) {
+    REC_VOID(sfSocketUDP_Destroy, socket);
+}
+sfBool sfSocketUDP_Bind(sfSocketUDP* socket, unsigned short port) {
+    return REC_CALL(sfSocketUDP_Bind, sfTrue, socket, port);
+}
+sfBool sfSocketUDP_Unbind(sfSocketUDP* socket) {
+    return REC_CALL(sfSocketUDP_Unbind, sfTrue, socket);
+}
+sfSocketStatus sfSocketUDP_Send(sfSocketUDP* socket, const char* data, size_t size, sfIPAddress address,
+                                unsigned short port) {
+    return REC_CALL(sfSocketUDP_Send, sfSocketDone, socket, data, size, address, port);
+}
+sfSocketStatus sfSocketUDP_Receive(sfSocketUDP* socket, char* data, size_t maxSize, size_t* sizeReceived,
+                                   sfIPAddress* address) {
+    return REC_CALL(sfSocketUDP_Receive, sfSocketDone, socket, data, maxSize, sizeReceived, address);
+}
+sfSocketStatus sfSocketUDP_SendPacket(sfSocketUDP* socket, sfPacket* packet, sfIPAddress address,
+                                      unsigned short port) {
+    return REC_CALL(sfSocketUDP_SendPacket, sfSocketDone, socket, packet, address, port);
+}
+sfSocketStatus sfSocketUDP_ReceivePacket(sfSocketUDP* socket, sfPacket* packet, sfIPAddress* address) {
+    return REC_CALL(sfSocketUDP_ReceivePacket, sfSocketDone, socket, packet, address);
+}
+sfBool sfSocketUDP_IsValid(const sfSocketUDP* socket) {
+    return REC_CALL(sfSocketUDP_IsValid, sfTrue, socket);
+}
+
 } // extern "C"

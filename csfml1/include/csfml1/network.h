@@ -52,6 +52,23 @@ CSFML1_API sfSocketStatus sfSocketTCP_SendPacket(sfSocketTCP* socket, sfPacket* 
 CSFML1_API sfSocketStatus sfSocketTCP_ReceivePacket(sfSocketTCP* socket, sfPacket* packet);
 CSFML1_API sfBool sfSocketTCP_IsValid(const sfSocketTCP* socket);
 
+CSFML1_API sfSocketUDP* sfSocketUDP_Create(void);
+CSFML1_API void sfSocketUDP_Destroy(sfSocketUDP* socket);
+/* Binds to the port on every local interface; an earlier binding of the socket is dropped first. */
+CSFML1_API sfBool sfSocketUDP_Bind(sfSocketUDP* socket, unsigned short port);
+CSFML1_API sfBool sfSocketUDP_Unbind(sfSocketUDP* socket);
+/* One datagram of size bytes (0 sends an empty one); larger than 65507 bytes is an error. */
+CSFML1_API sfSocketStatus sfSocketUDP_Send(sfSocketUDP* socket, const char* data, size_t size, sfIPAddress address, unsigned short port);
+/* Takes the next datagram: at most maxSize bytes of it are written to data (the rest of a larger
+   one is lost), *sizeReceived holds how many were written (0 on failure), and on success *address,
+   when not null, the sender's address; on failure *address is not touched. */
+CSFML1_API sfSocketStatus sfSocketUDP_Receive(sfSocketUDP* socket, char* data, size_t maxSize, size_t* sizeReceived, sfIPAddress* address);
+/* The packet's bytes as one datagram, without the framing that TCP adds. */
+CSFML1_API sfSocketStatus sfSocketUDP_SendPacket(sfSocketUDP* socket, sfPacket* packet, sfIPAddress address, unsigned short port);
+/* The packet holds the next datagram; *address as for sfSocketUDP_Receive. */
+CSFML1_API sfSocketStatus sfSocketUDP_ReceivePacket(sfSocketUDP* socket, sfPacket* packet, sfIPAddress* address);
+CSFML1_API sfBool sfSocketUDP_IsValid(const sfSocketUDP* socket);
+
 CSFML1_EXTERN_C_END
 
 #endif

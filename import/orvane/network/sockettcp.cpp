@@ -1,21 +1,14 @@
 #include "orvane/network/sockettcp.hpp"
 
+#include "orvane/network/blankrecord.hpp"
 #include "orvane/runtime/exception.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace orvane {
 namespace {
 constexpr const char* socketFile = "..\\..\\import\\orvane\\network\\sockettcp";
-
-// The record that the library fills starts as 16 bytes 0xFF, so an untouched one is recognisable.
-sfIPAddress blankRecord() {
-    sfIPAddress record;
-    std::memset(record.Address, 0xFF, sizeof record.Address);
-    return record;
-}
 } // namespace
 
 SocketTCP::SocketTCP() : handle_(::sfSocketTCP_Create()) {}
@@ -54,7 +47,7 @@ SocketStatus SocketTCP::accept(SocketTCP& connected) {
 
 SocketStatus SocketTCP::accept(SocketTCP& connected, std::shared_ptr<IPAddress>& address) {
     address = nullptr;
-    sfIPAddress record = blankRecord();
+    sfIPAddress record = detail::blankRecord();
     const SocketStatus status = acceptInto(connected, &record);
     address = std::make_shared<IPAddress>(record);
     return status;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <SFML/Network/UdpSocket.hpp>
+
+struct sfSocketUDP {
+    sf::UdpSocket Socket;
+};

@@ -1,24 +1,17 @@
 // The network module of the double.
+#include "address.hpp"
 #include "recorder.hpp"
 
 #include <csfml1/network.h>
 
-namespace {
-sfIPAddress record(const char* text) {
-    sfIPAddress r{};
-    std::strncpy(r.Address, text, sizeof r.Address - 1);
-    return r;
-}
-} // namespace
-
 extern "C" {
 
 sfIPAddress sfIPAddress_FromBytes(sfUint8 byte0, sfUint8 byte1, sfUint8 byte2, sfUint8 byte3) {
-    return REC_CALL(sfIPAddress_FromBytes, record("0.0.0.0"), byte0, byte1, byte2, byte3);
+    return REC_CALL(sfIPAddress_FromBytes, rec::addressRecord("0.0.0.0"), byte0, byte1, byte2, byte3);
 }
 sfIPAddress sfIPAddress_FromString(const char* string) {
     return rec::callShown<&sfIPAddress_FromString>("sfIPAddress_FromString", {rec::text(string)},
-                                                  string ? record(string) : sfIPAddress{}, string);
+                                                  string ? rec::addressRecord(string) : sfIPAddress{}, string);
 }
 sfBool sfIPAddress_IsValid(sfIPAddress address) {
     return REC_CALL(sfIPAddress_IsValid, sfTrue, address);

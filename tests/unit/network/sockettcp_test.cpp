@@ -1,6 +1,7 @@
 #include "orvane/network/sockettcp.hpp"
 #include "orvane/runtime/exception.hpp"
 
+#include "address.hpp"
 #include "recorder.hpp"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,6 @@ namespace {
 class SocketTCPTest : public rec::Fixture {};
 
 using Names = std::vector<std::string>;
-
-sfIPAddress record(const char* text) {
-    sfIPAddress r{};
-    std::strncpy(r.Address, text, sizeof r.Address - 1);
-    return r;
-}
-
-bool allFF(const sfIPAddress& r) {
-    return std::all_of(std::begin(r.Address), std::end(r.Address), [](char c) { return c == '\xFF'; });
-}
 
 TEST_F(SocketTCPTest, AcceptWithoutAddressAsksForNone) {
     SocketTCP listener;
@@ -48,15 +39,15 @@ TEST_F(SocketTCPTest, AcceptWithAddressHandsA0xFFRecordAndDeliversWhatTheLibrary
     SocketTCP connected;
     sfSocketTCP* const accepted = rec::handle<sfSocketTCP>();
     rec::answer<&sfSocketTCP_Accept>([&](sfSocketTCP*, sfSocketTCP** out, sfIPAddress* address) {
-        EXPECT_TRUE(address && allFF(*address));
+        EXPECT_TRUE(address && rec::isBlankRecord(*address));
         *out = accepted;
-        *address = record("127.0.0.1");
+        *address = rec::addressRecord("127.0.0.1");
         return sfSocketDone;
     });
     auto peer = std::make_shared<IPAddress>();
     EXPECT_EQ(listener.accept(connected, peer), SocketStatus::Done);
     ASSERT_NE(peer, nullptr);
-    EXPECT_TRUE(peer->equals(IPAddress(record("127.0.0.1"))));
+    EXPECT_TRUE(peer->equals(IPAddress(rec::addressRecord("127.0.0.1"))));
     EXPECT_EQ(connected.getHandle(), accepted);
 }
 
@@ -69,7 +60,7 @@ TEST_F(SocketTCPTest, FailedAcceptThatTouchesNothingLeavesNoSocketAndA0xFFAddres
         EXPECT_EQ(listener.accept(connected, peer), SocketStatus::Error);
         EXPECT_EQ(connected.getHandle(), nullptr);
         ASSERT_NE(peer, nullptr);
-        EXPECT_TRUE(allFF(peer->toNative()));
+        EXPECT_TRUE(rec::isBlankRecord(peer->toNative()));
         EXPECT_EQ(rec::count("sfSocketTCP_Destroy"), 1u); // the one it made itself
     }
     EXPECT_EQ(rec::count("sfSocketTCP_Destroy"), 1u) << "a socket without a native socket destroys nothing";

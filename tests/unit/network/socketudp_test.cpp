@@ -1,6 +1,7 @@
 #include "orvane/network/socketudp.hpp"
 #include "orvane/runtime/exception.hpp"
 
+#include "address.hpp"
 #include "recorder.hpp"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,6 @@ namespace {
 class SocketUDPTest : public rec::Fixture {};
 
 using Names = std::vector<std::string>;
-
-sfIPAddress record(const char* text) {
-    sfIPAddress r{};
-    std::strncpy(r.Address, text, sizeof r.Address - 1);
-    return r;
-}
-
-bool allFF(const sfIPAddress& r) {
-    return std::all_of(std::begin(r.Address), std::end(r.Address), [](char c) { return c == '\xFF'; });
-}
 
 TEST_F(SocketUDPTest, BindRemembersThePortFirstAndKeepsItWhenRefused) {
     SocketUDP socket;
@@ -76,9 +67,9 @@ TEST_F(SocketUDPTest, RawReceiveHandsA0xFFRecordAndDeliversWhatTheLibraryLeft) {
         EXPECT_EQ(self, socket.getHandle());
         EXPECT_EQ(data, reinterpret_cast<char*>(buffer.data()));
         EXPECT_EQ(most, 8u);
-        EXPECT_TRUE(received && address && allFF(*address));
+        EXPECT_TRUE(received && address && rec::isBlankRecord(*address));
         *received = 5;
-        *address = record("127.0.0.1");
+        *address = rec::addressRecord("127.0.0.1");
         return sfSocketDone;
     });
     std::uint32_t received = 0;
@@ -86,7 +77,7 @@ TEST_F(SocketUDPTest, RawReceiveHandsA0xFFRecordAndDeliversWhatTheLibraryLeft) {
     EXPECT_EQ(socket.receive(buffer, received, sender), SocketStatus::Done);
     EXPECT_EQ(received, 5u);
     ASSERT_NE(sender, nullptr);
-    EXPECT_TRUE(sender->equals(IPAddress(record("127.0.0.1"))));
+    EXPECT_TRUE(sender->equals(IPAddress(rec::addressRecord("127.0.0.1"))));
 
     // A failure that leaves the record alone still delivers a new address: the untouched record.
     const auto before = sender;
@@ -95,7 +86,7 @@ TEST_F(SocketUDPTest, RawReceiveHandsA0xFFRecordAndDeliversWhatTheLibraryLeft) {
     EXPECT_EQ(received, 0u);
     ASSERT_NE(sender, nullptr);
     EXPECT_NE(sender, before);
-    EXPECT_TRUE(allFF(sender->toNative()));
+    EXPECT_TRUE(rec::isBlankRecord(sender->toNative()));
 }
 
 // Records its hooks among the C calls, and whether the sender was already delivered at onReceive.
@@ -114,30 +105,30 @@ TEST_F(SocketUDPTest, PacketReceiveDeliversTheSenderThenCallsOnReceiveWhateverTh
     std::shared_ptr<IPAddress> sender;
     RecordingPacket packet(sender);
     for (const sfSocketStatus answer : {sfSocketDone, sfSocketError, sfSocketDisconnected}) {
-        sender = std::make_shared<IPAddress>(record("9.9.9.9"));
+        sender = std::make_shared<IPAddress>(rec::addressRecord("9.9.9.9"));
         rec::reset();
         rec::answer<&sfSocketUDP_ReceivePacket>([&](sfSocketUDP* self, sfPacket* p, sfIPAddress* address) {
             EXPECT_EQ(self, socket.getHandle());
             EXPECT_EQ(p, packet.getHandle());
-            EXPECT_TRUE(address && allFF(*address));
+            EXPECT_TRUE(address && rec::isBlankRecord(*address));
             EXPECT_EQ(sender, nullptr) << "the sender is cleared before the library is called";
             if (answer == sfSocketDone)
-                *address = record("10.1.2.3");
+                *address = rec::addressRecord("10.1.2.3");
             return answer;
         });
         EXPECT_EQ(socket.receive(packet, sender), static_cast<SocketStatus>(answer));
         EXPECT_EQ(rec::functions(), (Names{"sfSocketUDP_ReceivePacket", "onReceive with sender"})) << answer;
         ASSERT_NE(sender, nullptr);
         if (answer == sfSocketDone)
-            EXPECT_TRUE(sender->equals(IPAddress(record("10.1.2.3"))));
+            EXPECT_TRUE(sender->equals(IPAddress(rec::addressRecord("10.1.2.3"))));
         else
-            EXPECT_TRUE(allFF(sender->toNative()));
+            EXPECT_TRUE(rec::isBlankRecord(sender->toNative()));
     }
 }
 
 TEST_F(SocketUDPTest, SendsHandTheDestinationRecordAndPort) {
     SocketUDP socket;
-    const IPAddress destination(record("192.168.0.7"));
+    const IPAddress destination(rec::addressRecord("192.168.0.7"));
     std::shared_ptr<IPAddress> unused;
     RecordingPacket packet(unused);
     rec::returns<&sfSocketUDP_SendPacket>(sfSocketNotReady);

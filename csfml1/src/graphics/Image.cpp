@@ -43,21 +43,30 @@ sfImage* make(Fill fill) {
 } // namespace
 
 const sf::Texture& sfImage::texture() {
+    if (!Texture) {
+        Texture = std::make_unique<sf::Texture>();
+        TextureStale = true;
+    }
     if (TextureStale) {
         TextureStale = false;
         const sf::Vector2u size = Pixels.getSize();
-        if (Texture.getSize() == size && size.x != 0 && size.y != 0) {
-            Texture.update(Pixels);
+        if (Texture->getSize() == size && size.x != 0 && size.y != 0) {
+            Texture->update(Pixels);
         } else {
-            // A texture of another size is made anew; it keeps the smoothing asked for before.
-            const bool smooth = Texture.isSmooth();
-            Texture = sf::Texture();
+            // A texture of another size is made anew.
+            *Texture = sf::Texture();
             if (size.x != 0 && size.y != 0)
-                Texture.loadFromImage(Pixels);
-            Texture.setSmooth(smooth);
+                Texture->loadFromImage(Pixels);
         }
+        Texture->setSmooth(Smooth);
     }
-    return Texture;
+    return *Texture;
+}
+
+void sfImage::setSmooth(bool smooth) {
+    Smooth = smooth;
+    if (Texture)
+        Texture->setSmooth(smooth);
 }
 
 sfImage* sfImage_Create(void) {
@@ -158,7 +167,7 @@ void sfImage_Bind(sfImage* image) {
 
 void sfImage_SetSmooth(sfImage* image, sfBool smooth) {
     if (image)
-        image->Texture.setSmooth(smooth != sfFalse);
+        image->setSmooth(smooth != sfFalse);
 }
 
 unsigned int sfImage_GetWidth(const sfImage* image) {
@@ -170,5 +179,5 @@ unsigned int sfImage_GetHeight(const sfImage* image) {
 }
 
 sfBool sfImage_IsSmooth(const sfImage* image) {
-    return image && image->Texture.isSmooth() ? sfTrue : sfFalse;
+    return image && image->Smooth ? sfTrue : sfFalse;
 }

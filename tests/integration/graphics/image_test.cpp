@@ -200,12 +200,16 @@ TEST(ImagePixels, ALoadKeepsTheImageHeldBeforeAlive) {
     sfImage* const first = image.getHandle();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(image.createFromColor(2, 2, Color::GREEN));
-    ASSERT_NE(image.getHandle(), first);
+    sfImage* const second = image.getHandle();
+    ASSERT_NE(second, first);
     ASSERT_TRUE(image.createFromColor(5, 1, Color::BLUE));
     // The images held before are still whole native images, usable by whoever was given them.
     EXPECT_EQ(::sfImage_GetWidth(first), 0u);
-    ::sfImage_SetPixel(first, 0, 0, Color::RED.toNative());
-    Image firstAgain(first); // takes it over, so it is released at the end
+    EXPECT_EQ(::sfImage_GetWidth(second), 2u);
+    EXPECT_EQ(rgba(Color::fromNative(::sfImage_GetPixel(second, 1, 1))), (Rgba{0, 255, 0, 255}));
+    // Taken over here, so that they are released at the end.
+    const Image firstAgain(first);
+    const Image secondAgain(second);
     EXPECT_EQ(image.getWidth(), 5u);
 }
 

@@ -15,7 +15,7 @@ def run(mode):
 
 class ShutDown(unittest.TestCase):
     def test_waits_for_a_thread_still_running(self):
-        for mode in ("still-running", "object-gone"):
+        for mode in ("still-running", "object-gone", "deletes-itself"):
             with self.subTest(mode=mode):
                 done = run(mode)
                 self.assertEqual(done.returncode, 0, done.stderr)

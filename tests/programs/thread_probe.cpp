@@ -52,6 +52,15 @@ int body() {
         auto* thread = new orvane::Thread(m == "object-gone" ? &finishLate : &failLate, nullptr);
         thread->launch();
         delete thread;
+    } else if (m == "deletes-itself") {
+        static orvane::Thread* self = nullptr;
+        self = new orvane::Thread(
+            [](void*) {
+                delete self;
+                finishLate(nullptr);
+            },
+            nullptr);
+        self->launch();
     } else if (m == "ended-before") {
         static orvane::Thread early(&failAtOnce, nullptr);
         early.launch();

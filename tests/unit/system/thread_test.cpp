@@ -68,6 +68,13 @@ TEST(ThreadTest, RunThatEndedNormallyCanBeLaunchedAgain) {
     thread.launch();
     thread.wait();
     EXPECT_EQ(runs, 2);
+    for (int i = 0; i < 100; ++i) {
+        thread.launch();
+        if (i % 2 == 0)
+            thread.wait();
+    }
+    thread.wait();
+    EXPECT_GE(runs, 52);
 }
 
 TEST(ThreadTest, WaitJoinsThenRaisesTheErrorThatEndedTheBody) {

@@ -81,7 +81,8 @@ struct ThreadCore {
         ownerLeft.notify_all();
     }
 
-    void joinSystemThread();
+    // Blocks until the system thread has ended and answers the error that ended its run, if any.
+    std::exception_ptr joinSystemThread();
 };
 
 } // namespace detail
@@ -107,7 +108,7 @@ Registry& registry() {
 
 void joinQuietly(ThreadCore& core) noexcept {
     try {
-        core.joinSystemThread();
+        (void)core.joinSystemThread();
     } catch (...) {
         // Nothing waits for this thread any more; only its resources were still to be freed.
     }
@@ -129,11 +130,9 @@ void joinRunningThreads() {
             joinQuietly(*core);
         if (running.empty())
             return;
-        for (const auto& core : running) {
-            core->joinSystemThread();
-            if (core->error)
-                std::rethrow_exception(core->error);
-        }
+        for (const auto& core : running)
+            if (const std::exception_ptr error = core->joinSystemThread())
+                std::rethrow_exception(error);
     }
 }
 
@@ -164,18 +163,20 @@ void forget(const std::shared_ptr<ThreadCore>& core) {
 
 } // namespace
 
-void detail::ThreadCore::joinSystemThread() {
+std::exception_ptr detail::ThreadCore::joinSystemThread() {
     // Joining itself would deadlock, on the platform or on `joinMutex` held by another joiner.
     if (currentCore == this)
         throw ThreadException(joiningFailed);
     const std::lock_guard lock(joinMutex);
-    if (!system.joinable())
-        return;
-    try {
-        system.join();
-    } catch (const std::system_error&) {
-        throw ThreadException(joiningFailed);
+    if (system.joinable()) {
+        try {
+            system.join();
+        } catch (const std::system_error&) {
+            throw ThreadException(joiningFailed);
+        }
     }
+    // Read under the lock: a new launch replaces it under the same lock.
+    return error;
 }
 
 Thread::Thread(Callback callback, void* userData) : core_(std::make_shared<ThreadCore>()) {
@@ -264,9 +265,8 @@ void Thread::wait() {
     ThreadCore& core = *core_;
     if (!core.running.load())
         return;
-    core.joinSystemThread();
-    if (core.error)
-        std::rethrow_exception(core.error);
+    if (const std::exception_ptr error = core.joinSystemThread())
+        std::rethrow_exception(error);
 }
 
 } // namespace orvane

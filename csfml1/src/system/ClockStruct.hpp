@@ -1,0 +1,7 @@
+#pragma once
+
+#include <SFML/System/Clock.hpp>
+
+struct sfClock {
+    sf::Clock This;
+};

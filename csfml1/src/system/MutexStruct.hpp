@@ -1,0 +1,7 @@
+#pragma once
+
+#include <SFML/System/Mutex.hpp>
+
+struct sfMutex {
+    sf::Mutex This;
+};

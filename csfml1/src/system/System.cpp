@@ -1,1 +1,0 @@
-#include <csfml1/system.h>

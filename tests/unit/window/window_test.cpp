@@ -81,6 +81,7 @@ TEST_F(WindowTest, EveryCreationDropsTheInputThenDestroysThenCreates) {
         EXPECT_EQ(rec::functions(), expected[i]);
         // Mode, title, style and settings each in their own place.
         EXPECT_EQ(rec::calls().back().arguments, arguments[i]);
+        rec::reset(); // the hook must not outlive `kept`
     }
 }
 

@@ -54,7 +54,10 @@ sfWindow* sfWindow_CreateFromHandle(sfWindowHandle handle, sfWindowSettings para
 }
 
 void sfWindow_Destroy(sfWindow* window) {
+    if (!window)
+        return;
     delete window;
+    csfml1::x11::settleSfml();
 }
 
 void sfWindow_Close(sfWindow* window) {

@@ -1,5 +1,6 @@
 #include "X11.hpp"
 
+#include <SFML/Window/Mouse.hpp>
 #include <X11/Xlib.h>
 
 #include <mutex>
@@ -20,8 +21,14 @@ int noteError(Display*, XErrorEvent*) {
 }
 
 Display* open() {
-    if (!connection)
+    if (!connection) {
         connection = XOpenDisplay(nullptr);
+        // SFML looks UTF8_STRING up "only if it exists" when it first takes an adopted window's
+        // events, keeps the answer None, and later names that None as the type of a window
+        // title, which X refuses: made to exist here, the atom is always found.
+        if (connection)
+            XInternAtom(connection, "UTF8_STRING", False);
+    }
     return connection;
 }
 
@@ -46,6 +53,11 @@ bool adoptable(sfWindowHandle handle) {
     XSync(display, False);
     XSetErrorHandler(previous);
     return status != 0 && !failed && attributes.c_class == InputOutput;
+}
+
+void settleSfml() {
+    // SFML's connection is its own; asking the pointer's place is a round trip on it.
+    (void)sf::Mouse::getPosition();
 }
 
 bool validSize(const sfVideoMode& mode) {

@@ -92,4 +92,28 @@ TEST(AdoptTest, InputFollowsTheNativeWindowWithoutPollingEvents) {
     EXPECT_TRUE(xserver::eventually([&] { return !input->isKeyDown(KeyCode::Up); }));
 }
 
+// On a fresh X server, taking an adopted window's events first once made SFML remember that the
+// atom of UTF-8 text did not exist, and the next titled window then ended the process. It needs a
+// process and an X server of its own: the test runs again as a child, with a new server.
+TEST(AdoptTest, ATitledWindowAfterAnAdoptedOneOnAFreshServer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            xserver::Connection x;
+            const NativeWindow native(x, 10, 10, 64, 64);
+            {
+                Window adopted(native.id(), WindowSettings());
+                adopted.display();
+                Event event;
+                while (adopted.getEvent(event)) {
+                }
+                Window titled(0, WindowSettings());
+                titled.create(VideoMode(64, 64, 32), "orvane après", Style::Close, WindowSettings());
+                titled.display();
+                std::exit(titled.isOpened() ? 0 : 2);
+            }
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 using namespace orvane;
 
@@ -112,6 +113,30 @@ TEST(AdoptTest, ATitledWindowAfterAnAdoptedOneOnAFreshServer) {
                 titled.display();
                 std::exit(titled.isOpened() ? 0 : 2);
             }
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// The owner of an adopted window destroys it right after the binding let it go; the library's last
+// requests about it must have been carried out by then, or Xlib ends the process at the next call.
+TEST(AdoptTest, TheOwnerMayDestroyItsWindowOnceTheBindingLetItGo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            xserver::Connection x;
+            for (int i = 0; i < 20; ++i) {
+                std::optional<NativeWindow> native(std::in_place, x, 10, 10, 64, 64);
+                std::optional<Window> adopted(std::in_place, native->id(), WindowSettings());
+                adopted->setActive(true);
+                glClear(GL_COLOR_BUFFER_BIT);
+                adopted->display();
+                adopted.reset();
+                native.reset(); // destroyed and synchronised on the test's own connection
+            }
+            Window next(0, WindowSettings());
+            next.create(VideoMode(64, 64, 32), "orvane next", Style::Close, WindowSettings());
+            next.display();
+            std::exit(next.isOpened() ? 0 : 2);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <csfml1/window.h>
+
+#include <SFML/System/Clock.hpp>
+#include <SFML/Window/Window.hpp>
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+
+// The input object of one native window: it reads the window's state, and is owned by it.
+struct sfInput {
+    const sf::Window* Window = nullptr;
+};
+
+// A native window with its OpenGL context. A window of another module (a render window) derives
+// from this one and hands its own SFML window in, so that the sfWindow_ functions serve it too.
+struct sfWindow {
+    explicit sfWindow(std::unique_ptr<sf::Window> window) : This(std::move(window)) { Input.Window = This.get(); }
+    virtual ~sfWindow() = default;
+    sfWindow(const sfWindow&) = delete;
+    sfWindow& operator=(const sfWindow&) = delete;
+
+    // Events taken from SFML and translated, oldest first; at most Capacity of them are kept.
+    static constexpr std::size_t Capacity = 4096;
+
+    std::unique_ptr<sf::Window> This;
+    sfInput Input;
+    std::deque<sfEvent> Pending;
+    sf::Clock FrameClock;
+    bool Displayed = false;
+    float FrameTime = 0.f;
+};
+
+namespace csfml1 {
+
+// Moves every event that SFML holds for the window into its pending queue.
+void collectEvents(sfWindow& window);
+
+} // namespace csfml1

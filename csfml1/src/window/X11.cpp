@@ -1,0 +1,67 @@
+#include "X11.hpp"
+
+#include <SFML/Window/Mouse.hpp>
+#include <X11/Xlib.h>
+
+#include <mutex>
+
+namespace csfml1::x11 {
+namespace {
+
+// The largest coordinate that X addresses.
+constexpr sfUint32 largestSide = 32767;
+
+std::mutex guard;
+Display* connection = nullptr; // ours, kept for the process like SFML's own
+bool failed = false;
+
+int noteError(Display*, XErrorEvent*) {
+    failed = true;
+    return 0;
+}
+
+Display* open() {
+    if (!connection) {
+        connection = XOpenDisplay(nullptr);
+        // SFML looks UTF8_STRING up "only if it exists" when it first takes an adopted window's
+        // events, keeps the answer None, and later names that None as the type of a window
+        // title, which X refuses: made to exist here, the atom is always found.
+        if (connection)
+            XInternAtom(connection, "UTF8_STRING", False);
+    }
+    return connection;
+}
+
+} // namespace
+
+bool displayAvailable() {
+    const std::lock_guard lock(guard);
+    return open() != nullptr;
+}
+
+bool adoptable(sfWindowHandle handle) {
+    const std::lock_guard lock(guard);
+    Display* display = open();
+    if (!display || handle == 0)
+        return false;
+    // A bad id must come back as an answer here, not as Xlib's error exit.
+    XSync(display, False);
+    failed = false;
+    const auto previous = XSetErrorHandler(noteError);
+    XWindowAttributes attributes{};
+    const Status status = XGetWindowAttributes(display, static_cast<Window>(handle), &attributes);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return status != 0 && !failed && attributes.c_class == InputOutput;
+}
+
+void settleSfml() {
+    // SFML's connection is its own; asking the pointer's place is a round trip on it.
+    (void)sf::Mouse::getPosition();
+}
+
+bool validSize(const sfVideoMode& mode) {
+    return mode.Width > 0 && mode.Height > 0 && mode.Width <= largestSide && mode.Height <= largestSide;
+}
+
+} // namespace csfml1::x11

@@ -1,3 +1,4 @@
+#include "CreateOrNull.hpp"
 #include "FontStruct.hpp"
 
 #include <csfml1/graphics.h>
@@ -33,18 +34,11 @@ std::u32string decode(const sfWideChar* text) {
 
 template <class Load>
 sfFont* make(unsigned int charSize, const sfWideChar* charset, Load load) {
-    try {
-        auto* font = new sfFont;
-        font->CharacterSize = charSize;
-        font->Charset = charset && *charset ? decode(charset) : defaultCharset();
-        if (!load(*font)) {
-            delete font;
-            return nullptr;
-        }
-        return font;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return csfml1::createOrNull<sfFont>([&](sfFont& font) {
+        font.CharacterSize = charSize;
+        font.Charset = charset && *charset ? decode(charset) : defaultCharset();
+        return load(font);
+    });
 }
 
 } // namespace

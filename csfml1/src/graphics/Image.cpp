@@ -1,4 +1,5 @@
 #include "Convert.hpp"
+#include "CreateOrNull.hpp"
 #include "ImageStruct.hpp"
 
 #include <csfml1/graphics.h>
@@ -24,20 +25,10 @@ bool inside(const sfImage* image, unsigned int x, unsigned int y) {
     return x < size.x && y < size.y;
 }
 
-// Runs a maker of a new image; a refusal or an allocation failure gives null, never an exception
-// through the C interface.
+// A new image whose pixels `fill` makes; null when it refuses or memory runs out.
 template <class Fill>
 sfImage* make(Fill fill) {
-    try {
-        auto* image = new sfImage;
-        if (!fill(image->Pixels)) {
-            delete image;
-            return nullptr;
-        }
-        return image;
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return csfml1::createOrNull<sfImage>([&](sfImage& image) { return fill(image.Pixels); });
 }
 
 } // namespace

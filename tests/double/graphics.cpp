@@ -15,8 +15,8 @@ sfImage* sfImage_CreateFromPixels(unsigned int width, unsigned int height, const
     return REC_CALL(sfImage_CreateFromPixels, rec::handle<sfImage>(), width, height, pixels);
 }
 sfImage* sfImage_CreateFromFile(const char* filename) {
-    return rec::callShown<&sfImage_CreateFromFile>("sfImage_CreateFromFile", {rec::text(filename)},
-                                                  rec::handle<sfImage>(), filename);
+    return REC_CALL_SHOWN(sfImage_CreateFromFile, rec::args(rec::text(filename)),
+        rec::handle<sfImage>(), filename);
 }
 sfImage* sfImage_CreateFromMemory(const void* data, size_t sizeInBytes) {
     return REC_CALL(sfImage_CreateFromMemory, rec::handle<sfImage>(), data, sizeInBytes);
@@ -25,8 +25,8 @@ void sfImage_Destroy(sfImage* image) {
     REC_VOID(sfImage_Destroy, image);
 }
 sfBool sfImage_SaveToFile(const sfImage* image, const char* filename) {
-    return rec::callShown<&sfImage_SaveToFile>("sfImage_SaveToFile", {rec::show(image), rec::text(filename)}, sfTrue,
-                                              image, filename);
+    return REC_CALL_SHOWN(sfImage_SaveToFile, rec::args(rec::show(image), rec::text(filename)), sfTrue,
+        image, filename);
 }
 void sfImage_CreateMaskFromColor(sfImage* image, sfColor colorKey, sfUint8 alpha) {
     REC_VOID(sfImage_CreateMaskFromColor, image, colorKey, alpha);
@@ -63,14 +63,14 @@ sfFont* sfFont_Create(void) {
     return REC_CALL(sfFont_Create, rec::handle<sfFont>());
 }
 sfFont* sfFont_CreateFromFile(const char* filename, unsigned int charSize, const sfWideChar* charset) {
-    return rec::callShown<&sfFont_CreateFromFile>("sfFont_CreateFromFile",
-                                                 {rec::text(filename), rec::show(charSize), rec::text(charset)},
-                                                 rec::handle<sfFont>(), filename, charSize, charset);
+    return REC_CALL_SHOWN(sfFont_CreateFromFile,
+        rec::args(rec::text(filename), rec::show(charSize), rec::text(charset)),
+        rec::handle<sfFont>(), filename, charSize, charset);
 }
 sfFont* sfFont_CreateFromMemory(const void* data, size_t sizeInBytes, unsigned int charSize,
                                 const sfWideChar* charset) {
-    return rec::callShown<&sfFont_CreateFromMemory>(
-        "sfFont_CreateFromMemory", {rec::show(data), rec::show(sizeInBytes), rec::show(charSize), rec::text(charset)},
+    return REC_CALL_SHOWN(sfFont_CreateFromMemory,
+        rec::args(rec::show(data), rec::show(sizeInBytes), rec::show(charSize), rec::text(charset)),
         rec::handle<sfFont>(), data, sizeInBytes, charSize, charset);
 }
 void sfFont_Destroy(sfFont* font) {

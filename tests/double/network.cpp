@@ -10,8 +10,8 @@ sfIPAddress sfIPAddress_FromBytes(sfUint8 byte0, sfUint8 byte1, sfUint8 byte2, s
     return REC_CALL(sfIPAddress_FromBytes, rec::addressRecord("0.0.0.0"), byte0, byte1, byte2, byte3);
 }
 sfIPAddress sfIPAddress_FromString(const char* string) {
-    return rec::callShown<&sfIPAddress_FromString>("sfIPAddress_FromString", {rec::text(string)},
-                                                  string ? rec::addressRecord(string) : sfIPAddress{}, string);
+    return REC_CALL_SHOWN(sfIPAddress_FromString, rec::args(rec::text(string)),
+        string ? rec::addressRecord(string) : sfIPAddress{}, string);
 }
 sfBool sfIPAddress_IsValid(sfIPAddress address) {
     return REC_CALL(sfIPAddress_IsValid, sfTrue, address);
@@ -39,8 +39,8 @@ sfBool sfPacket_CanRead(const sfPacket* packet) {
     return REC_CALL(sfPacket_CanRead, sfFalse, packet);
 }
 void sfPacket_WriteWideString(sfPacket* packet, const sfWideChar* string) {
-    rec::callVoidShown<&sfPacket_WriteWideString>("sfPacket_WriteWideString", {rec::show(packet), rec::text(string)},
-                                                  packet, string);
+    REC_VOID_SHOWN(sfPacket_WriteWideString, rec::args(rec::show(packet), rec::text(string)),
+        packet, string);
 }
 void sfPacket_ReadWideString(sfPacket* packet, sfWideChar* string) {
     REC_VOID(sfPacket_ReadWideString, packet, string);

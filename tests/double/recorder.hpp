@@ -116,8 +116,14 @@ void returns(R value) {
     answer<Fn>([value](auto&&...) { return value; });
 }
 
+// The arguments as the log shows them, for the calls whose arguments are shown by hand.
+template <class... S>
+std::vector<std::string> args(S&&... shown) {
+    return {std::string(std::forward<S>(shown))...};
+}
+
 // Inside the double: log the call with the arguments as `shown`, then run the scripted hook or
-// answer `fallback`.
+// answer `fallback`. Reached through the macros below, which name the call after the function.
 template <auto Fn, class R, class... A>
 R callShown(const char* name, std::vector<std::string> shown, R fallback, A... args) {
     detail::log(Call{name, std::move(shown)});
@@ -149,3 +155,6 @@ void callVoid(const char* name, A... args) {
 // an unscripted call.
 #define REC_CALL(fn, fallback, ...) ::rec::call<&fn>(#fn, fallback __VA_OPT__(, ) __VA_ARGS__)
 #define REC_VOID(fn, ...) ::rec::callVoid<&fn>(#fn __VA_OPT__(, ) __VA_ARGS__)
+// The same with the arguments shown by hand: `shown` is rec::args(...), e.g. with rec::text(name).
+#define REC_CALL_SHOWN(fn, shown, fallback, ...) ::rec::callShown<&fn>(#fn, shown, fallback __VA_OPT__(, ) __VA_ARGS__)
+#define REC_VOID_SHOWN(fn, shown, ...) ::rec::callVoidShown<&fn>(#fn, shown __VA_OPT__(, ) __VA_ARGS__)

@@ -6,18 +6,16 @@
 extern "C" {
 
 sfWindow* sfWindow_Create(sfVideoMode mode, const char* title, sfUint32 style, sfWindowSettings params) {
-    return rec::callShown<&sfWindow_Create>(
-        "sfWindow_Create",
-        {rec::show(mode.Width), rec::show(mode.Height), rec::show(mode.BitsPerPixel), rec::text(title),
-         rec::show(style), rec::show(params.DepthBits), rec::show(params.StencilBits),
-         rec::show(params.AntialiasingLevel)},
+    return REC_CALL_SHOWN(sfWindow_Create,
+        rec::args(rec::show(mode.Width), rec::show(mode.Height), rec::show(mode.BitsPerPixel), rec::text(title),
+        rec::show(style), rec::show(params.DepthBits), rec::show(params.StencilBits),
+        rec::show(params.AntialiasingLevel)),
         rec::handle<sfWindow>(), mode, title, style, params);
 }
 sfWindow* sfWindow_CreateFromHandle(sfWindowHandle handle, sfWindowSettings params) {
-    return rec::callShown<&sfWindow_CreateFromHandle>(
-        "sfWindow_CreateFromHandle",
-        {rec::show(handle), rec::show(params.DepthBits), rec::show(params.StencilBits),
-         rec::show(params.AntialiasingLevel)},
+    return REC_CALL_SHOWN(sfWindow_CreateFromHandle,
+        rec::args(rec::show(handle), rec::show(params.DepthBits), rec::show(params.StencilBits),
+        rec::show(params.AntialiasingLevel)),
         rec::handle<sfWindow>(), handle, params);
 }
 void sfWindow_Destroy(sfWindow* window) {

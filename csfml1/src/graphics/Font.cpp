@@ -1,4 +1,4 @@
-#include "CreateOrNull.hpp"
+#include "Guard.hpp"
 #include "FontStruct.hpp"
 
 #include <csfml1/graphics.h>
@@ -34,7 +34,7 @@ std::u32string decode(const sfWideChar* text) {
 
 template <class Load>
 sfFont* make(unsigned int charSize, const sfWideChar* charset, Load load) {
-    return csfml1::createOrNull<sfFont>([&](sfFont& font) {
+    return csfml1::createIf<sfFont>([&](sfFont& font) {
         font.CharacterSize = charSize;
         font.Charset = charset && *charset ? decode(charset) : defaultCharset();
         return load(font);

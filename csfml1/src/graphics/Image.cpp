@@ -1,5 +1,5 @@
 #include "Convert.hpp"
-#include "CreateOrNull.hpp"
+#include "Guard.hpp"
 #include "ImageStruct.hpp"
 
 #include <csfml1/graphics.h>
@@ -28,7 +28,7 @@ bool inside(const sfImage* image, unsigned int x, unsigned int y) {
 // A new image whose pixels `fill` makes; null when it refuses or memory runs out.
 template <class Fill>
 sfImage* make(Fill fill) {
-    return csfml1::createOrNull<sfImage>([&](sfImage& image) { return fill(image.Pixels); });
+    return csfml1::createIf<sfImage>([&](sfImage& image) { return fill(image.Pixels); });
 }
 
 } // namespace

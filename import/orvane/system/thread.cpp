@@ -8,7 +8,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -144,10 +143,16 @@ void remember(const std::shared_ptr<ThreadCore>& core) {
     {
         Registry& r = registry();
         const std::lock_guard lock(r.mutex);
-        // Threads whose objects are gone and whose bodies have ended are reclaimed here.
-        const auto done = [](const auto& c) { return c->orphaned.load() && !c->alive.load(); };
-        std::copy_if(r.cores.begin(), r.cores.end(), std::back_inserter(finishedOrphans), done);
-        std::erase_if(r.cores, done);
+        // Threads whose objects are gone and whose bodies have ended are reclaimed here. Each core
+        // is judged once: one judged twice could end in between, be dropped unjoined, and take
+        // a joinable std::thread down with it.
+        std::vector<std::shared_ptr<ThreadCore>> kept;
+        // Room first, so that nothing can fail halfway through moving the cores.
+        kept.reserve(r.cores.size() + 1);
+        finishedOrphans.reserve(r.cores.size());
+        for (auto& c : r.cores)
+            (c->orphaned.load() && !c->alive.load() ? finishedOrphans : kept).push_back(std::move(c));
+        r.cores = std::move(kept);
         if (std::find(r.cores.begin(), r.cores.end(), core) == r.cores.end())
             r.cores.push_back(core);
     }

@@ -2,7 +2,7 @@
 
 #include "orvane/runtime/exception.hpp"
 #include "orvane/runtime/runtime.hpp"
-#include "orvane/system/threadfacility.hpp"
+#include "orvane/detail/threadfacility.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -16,7 +16,7 @@
 
 namespace orvane {
 
-namespace threadfacility {
+namespace detail::threadfacility {
 namespace {
 std::atomic<Start> currentStart{&startStandard};
 }
@@ -28,7 +28,7 @@ std::thread startStandard(std::function<void()> body) {
 Start exchangeStart(Start start) noexcept {
     return currentStart.exchange(start ? start : &startStandard);
 }
-} // namespace threadfacility
+} // namespace detail::threadfacility
 
 namespace {
 constexpr const char* creatingFailed = "Error creating thread";
@@ -255,7 +255,7 @@ void Thread::launch() {
         core.error = nullptr;
         core.alive.store(true);
         try {
-            core.system = threadfacility::currentStart.load()([c = core_] { threadEntry(c); });
+            core.system = detail::threadfacility::currentStart.load()([c = core_] { threadEntry(c); });
         } catch (const std::system_error&) {
             throw ThreadException(creatingFailed);
         }

@@ -162,8 +162,10 @@ TEST(ThreadTest, DeletingRunningThreadsWhileLaunchingNewOnesNeverEndsTheProcess)
     Thread last(Thread::Callback(), nullptr);
     last.launch();
     last.wait();
-    while (runs.load() < 2000)
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (runs.load() < 2000 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(runs.load(), 2000) << "every launched body ran";
 }
 
 std::thread refuse(std::function<void()>) {

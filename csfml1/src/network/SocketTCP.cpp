@@ -88,7 +88,17 @@ sfSocketStatus sfSocketTCP_Send(sfSocketTCP* socket, const char* data, size_t si
             return sfSocketError;
         if (size == 0)
             return sfSocketDone; // nothing to send is not an error (SFML would call it one)
-        return convert(socket->Socket.send(data, size));
+        // SFML hands the size on to send as an int: a larger one turns to 0 or negative and the
+        // send spins or fails, so it goes out in pieces an int can count.
+        while (size > 0) {
+            const std::size_t piece = std::min<std::size_t>(size, INT_MAX);
+            const sf::Socket::Status status = socket->Socket.send(data, piece);
+            if (status != sf::Socket::Done)
+                return convert(status);
+            data += piece;
+            size -= piece;
+        }
+        return sfSocketDone;
     });
 }
 

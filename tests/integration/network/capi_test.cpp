@@ -94,4 +94,28 @@ TEST(NetworkCApi, TcpReceiveIntoMoreThanAnIntCountsIsALiveReceive) {
     sfSocketTCP_Destroy(socket);
 }
 
+// A send of more than an int counts (4 GiB from a reserved mapping, which an int reads as 0) goes
+// out whole to a peer that drains it.
+TEST(NetworkCApi, TcpSendOfMoreThanAnIntCountsArrivesWhole) {
+    std::uint16_t port = 0;
+    const loopback::Fd listener = loopback::listenAny(port);
+    sfSocketTCP* socket = sfSocketTCP_Create();
+    ASSERT_EQ(sfSocketTCP_Connect(socket, port, sfIPAddress_FromString("127.0.0.1")), sfTrue);
+    const loopback::Fd peer(::accept(listener.get(), nullptr, nullptr));
+    const std::size_t size = std::size_t{UINT_MAX} + 1;
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(data, MAP_FAILED);
+    std::size_t drained = 0;
+    std::thread draining([&] {
+        std::vector<char> chunk(1 << 20);
+        for (ssize_t n; (n = ::recv(peer.get(), chunk.data(), chunk.size(), 0)) > 0;)
+            drained += static_cast<std::size_t>(n);
+    });
+    EXPECT_EQ(sfSocketTCP_Send(socket, static_cast<const char*>(data), size), sfSocketDone);
+    sfSocketTCP_Destroy(socket); // the peer's drain ends with the connection
+    draining.join();
+    ::munmap(data, size);
+    EXPECT_EQ(drained, size);
+}
+
 } // namespace

@@ -103,9 +103,9 @@ sfSocketStatus sfSocketTCP_Send(sfSocketTCP* socket, const char* data, size_t si
 }
 
 sfSocketStatus sfSocketTCP_Receive(sfSocketTCP* socket, char* data, size_t maxSize, size_t* sizeReceived) {
-    if (sizeReceived)
-        *sizeReceived = 0;
     return guard(sfSocketError, [&] {
+        if (sizeReceived)
+            *sizeReceived = 0; // also when SFML fails halfway
         std::size_t received = 0;
         sfSocketStatus status = sfSocketError;
         if (socket && data && maxSize > 0) {
@@ -138,5 +138,5 @@ sfSocketStatus sfSocketTCP_ReceivePacket(sfSocketTCP* socket, sfPacket* packet) 
 }
 
 sfBool sfSocketTCP_IsValid(const sfSocketTCP* socket) {
-    return toC(socket != nullptr);
+    return guard(sfFalse, [&] { return toC(socket != nullptr); });
 }

@@ -76,9 +76,9 @@ sfSocketStatus sfSocketUDP_Send(sfSocketUDP* socket, const char* data, size_t si
 
 sfSocketStatus sfSocketUDP_Receive(sfSocketUDP* socket, char* data, size_t maxSize, size_t* sizeReceived,
                                    sfIPAddress* address) {
-    if (sizeReceived)
-        *sizeReceived = 0;
     return guard(sfSocketError, [&] {
+        if (sizeReceived)
+            *sizeReceived = 0; // also when SFML fails halfway
         std::size_t received = 0;
         sfSocketStatus status = sfSocketError;
         if (socket && data && maxSize > 0) {
@@ -123,5 +123,5 @@ sfSocketStatus sfSocketUDP_ReceivePacket(sfSocketUDP* socket, sfPacket* packet, 
 }
 
 sfBool sfSocketUDP_IsValid(const sfSocketUDP* socket) {
-    return toC(socket != nullptr);
+    return guard(sfFalse, [&] { return toC(socket != nullptr); });
 }

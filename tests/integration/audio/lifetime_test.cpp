@@ -26,6 +26,8 @@ TEST(Lifetime, ASoundKeepsPlayingItsBufferAfterTheProgramDropsIt) {
 
 TEST(Lifetime, ASoundDestroyedWhilePlayingGoesBeforeItsBuffer) {
     const wave::Recording r = wave::session([] {
+        // The audio device closes with its last sound or buffer: this one keeps it recording.
+        const auto keepsTheDeviceOpen = tone(440, 0.1);
         auto sound = std::make_unique<Sound>(tone(440, 0.2), true, 1, 100, 0, 0, 0);
         Listener::setPosition(0, 0, 0);
         sound->play();

@@ -1,3 +1,4 @@
+#include "Blocking.hpp"
 #include "Convert.hpp"
 #include "PacketStruct.hpp"
 #include "SocketTCPStruct.hpp"
@@ -56,7 +57,8 @@ sfSocketStatus sfSocketTCP_Accept(sfSocketTCP* socket, sfSocketTCP** connected, 
     if (!socket || !connected || !socket->Listening)
         return sfSocketError;
     auto* accepted = new sfSocketTCP;
-    const sf::Socket::Status status = socket->Listener.accept(accepted->Socket);
+    const sf::Socket::Status status =
+        csfml1::retryInterrupted([&] { return socket->Listener.accept(accepted->Socket); });
     if (status != sf::Socket::Done) {
         delete accepted;
         return convert(status);
@@ -79,7 +81,7 @@ sfSocketStatus sfSocketTCP_Receive(sfSocketTCP* socket, char* data, size_t maxSi
     std::size_t received = 0;
     sfSocketStatus status = sfSocketError;
     if (socket && data && maxSize > 0)
-        status = convert(socket->Socket.receive(data, maxSize, received));
+        status = convert(csfml1::retryInterrupted([&] { return socket->Socket.receive(data, maxSize, received); }));
     if (sizeReceived)
         *sizeReceived = received;
     return status;
@@ -94,7 +96,7 @@ sfSocketStatus sfSocketTCP_SendPacket(sfSocketTCP* socket, sfPacket* packet) {
 sfSocketStatus sfSocketTCP_ReceivePacket(sfSocketTCP* socket, sfPacket* packet) {
     if (!socket || !packet)
         return sfSocketError;
-    return convert(socket->Socket.receive(packet->This));
+    return convert(csfml1::retryInterrupted([&] { return socket->Socket.receive(packet->This); }));
 }
 
 sfBool sfSocketTCP_IsValid(const sfSocketTCP* socket) {

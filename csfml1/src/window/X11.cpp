@@ -1,8 +1,11 @@
 #include "X11.hpp"
 
+#include <SFML/OpenGL.hpp>
+#include <SFML/Window/Context.hpp>
 #include <SFML/Window/Mouse.hpp>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace csfml1::x11 {
@@ -30,6 +33,18 @@ Display* open() {
             XInternAtom(connection, "UTF8_STRING", False);
     }
     return connection;
+}
+
+// The largest side that the GL driver renders into, asked once of a context of its own.
+sfUint32 glLargestSide() {
+    static const sfUint32 side = [] {
+        const sf::Context context;
+        GLint dims[2] = {0, 0};
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+        const GLint smaller = std::min(dims[0], dims[1]);
+        return smaller > 0 ? std::min(static_cast<sfUint32>(smaller), largestSide) : largestSide;
+    }();
+    return side;
 }
 
 } // namespace
@@ -61,7 +76,12 @@ void settleSfml() {
 }
 
 bool validSize(const sfVideoMode& mode) {
-    return mode.Width > 0 && mode.Height > 0 && mode.Width <= largestSide && mode.Height <= largestSide;
+    // A window of 32767 x 32767 is more than X can carry in one image: its first display ends the
+    // process inside the X library.
+    if (mode.Width == 0 || mode.Height == 0 || mode.Width > largestSide || mode.Height > largestSide)
+        return false;
+    const sfUint32 side = glLargestSide();
+    return mode.Width <= side && mode.Height <= side;
 }
 
 } // namespace csfml1::x11

@@ -14,7 +14,7 @@ CSFML1_API bool adoptable(sfWindowHandle handle);
 // go of an adopted window: its last requests about that window must be carried out before the
 // window's owner destroys it, or they fail and Xlib ends the process.
 CSFML1_API void settleSfml();
-// True when X can make a window of this size.
+// True when X can make a window of this size and the GL driver can draw all of it. Needs a display.
 CSFML1_API bool validSize(const sfVideoMode& mode);
 
 } // namespace csfml1::x11

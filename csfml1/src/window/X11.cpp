@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace csfml1::x11 {
 namespace {
@@ -33,6 +34,24 @@ Display* open() {
             XInternAtom(connection, "UTF8_STRING", False);
     }
     return connection;
+}
+
+// The native windows that csfml1 adopted and still holds. Their owner may destroy them at any time;
+// the errors that SFML's requests about them then meet are absorbed, and every other error goes on
+// to the handler that was there before.
+std::mutex adoptedGuard;
+std::vector<unsigned long> adoptedIds;
+XErrorHandler chained = nullptr;
+
+bool isAdopted(unsigned long id) {
+    const std::lock_guard lock(adoptedGuard);
+    return std::find(adoptedIds.begin(), adoptedIds.end(), id) != adoptedIds.end();
+}
+
+int absorbGone(Display* display, XErrorEvent* error) {
+    if (isAdopted(error->resourceid))
+        return 0;
+    return chained ? chained(display, error) : 0;
 }
 
 // The largest side that the GL driver renders into, asked once of a context of its own.
@@ -68,6 +87,27 @@ bool adoptable(sfWindowHandle handle) {
     XSync(display, False);
     XSetErrorHandler(previous);
     return status != 0 && !failed && attributes.c_class == InputOutput;
+}
+
+void adopt(sfWindowHandle handle) {
+    {
+        const std::lock_guard lock(adoptedGuard);
+        adoptedIds.push_back(handle);
+    }
+    const std::lock_guard lock(guard);
+    // Installed once, over whatever handler the process had then (Xlib's, which ends the process).
+    static const bool installed = [] {
+        chained = XSetErrorHandler(absorbGone);
+        return true;
+    }();
+    (void)installed;
+}
+
+void release(sfWindowHandle handle) {
+    const std::lock_guard lock(adoptedGuard);
+    const auto found = std::find(adoptedIds.begin(), adoptedIds.end(), handle);
+    if (found != adoptedIds.end())
+        adoptedIds.erase(found);
 }
 
 void settleSfml() {

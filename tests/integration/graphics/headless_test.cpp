@@ -12,7 +12,7 @@ namespace {
 
 TEST(Headless, BindingAnImageWithoutADisplayIsRefusedAndHarmless) {
     ::unsetenv("DISPLAY"); // whatever display the test run has, this process has none
-    Image image;
+    Image image{nullptr}; // holds no native image until the fill: a default one outlives it by design
     ASSERT_TRUE(image.createFromColor(3, 2, Color::RED));
     image.setSmooth(true);
     image.bind();

@@ -4,8 +4,6 @@
 
 #include <csfml1/graphics.h>
 
-#include <new>
-
 namespace {
 
 // The set that a null or empty character set stands for: the printable Latin-1 characters.
@@ -68,5 +66,5 @@ sfFont* sfFont_CreateFromMemory(const void* data, size_t sizeInBytes, unsigned i
 }
 
 void sfFont_Destroy(sfFont* font) {
-    delete font;
+    csfml1::guard([&] { delete font; });
 }

@@ -7,6 +7,10 @@
 using csfml1::convert;
 using csfml1::guard;
 
+// The style bits pass to SFML as they are.
+static_assert(+sf::Text::Regular == +sfStringRegular && +sf::Text::Bold == +sfStringBold &&
+              +sf::Text::Italic == +sfStringItalic && +sf::Text::Underlined == +sfStringUnderlined);
+
 namespace {
 
 constexpr float largestSize = 1024.f;

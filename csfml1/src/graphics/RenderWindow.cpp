@@ -143,7 +143,7 @@ void sfRenderWindow_DrawSprite(sfRenderWindow* renderWindow, const sfSprite* spr
 }
 
 void sfRenderWindow_DrawString(sfRenderWindow* renderWindow, const sfString* string) {
-    if (!string || !string->Font)
+    if (!string || !string->drawable())
         return;
     with(renderWindow, [&](RenderWindow& w) {
         auto& s = const_cast<sfString&>(*string);

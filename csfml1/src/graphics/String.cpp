@@ -75,7 +75,10 @@ void sfString_SetFont(sfString* string, const sfFont* font) {
 void sfString_SetSize(sfString* string, float size) {
     change(string, [&](sfString& s) {
         s.Size = size;
-        s.Text.setCharacterSize(characterSize(size));
+        const unsigned int pixels = characterSize(size);
+        s.Sized = pixels != 0;
+        if (s.Sized)
+            s.Text.setCharacterSize(pixels);
     });
 }
 

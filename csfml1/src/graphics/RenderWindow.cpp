@@ -10,7 +10,9 @@
 
 #include <SFML/Graphics/VertexArray.hpp>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using csfml1::convert;
 using csfml1::guard;
@@ -24,6 +26,18 @@ RenderWindow::RenderWindow(std::unique_ptr<sf::RenderWindow> window)
     Default.Center = half;
     Default.HalfSize = half;
     clear();
+}
+
+RenderWindow::~RenderWindow() {
+    setCurrent(nullptr);
+}
+
+void RenderWindow::setCurrent(sfView* view) {
+    if (Current != &Default)
+        std::erase(Current->Users, this);
+    Current = view ? view : &Default;
+    if (Current != &Default)
+        Current->Users.push_back(this);
 }
 
 void RenderWindow::present() {
@@ -74,6 +88,12 @@ const RenderWindow* renderWindow(const sfRenderWindow* window) {
 }
 
 } // namespace csfml1
+
+sfView::~sfView() {
+    // Each user takes itself off the list.
+    while (!Users.empty())
+        Users.back()->setCurrent(nullptr);
+}
 
 namespace {
 
@@ -187,7 +207,7 @@ void sfRenderWindow_SetBackgroundColor(sfRenderWindow* renderWindow, sfColor col
 }
 
 void sfRenderWindow_SetView(sfRenderWindow* renderWindow, const sfView* view) {
-    with(renderWindow, [&](RenderWindow& w) { w.Current = view ? const_cast<sfView*>(view) : &w.Default; });
+    with(renderWindow, [&](RenderWindow& w) { w.setCurrent(const_cast<sfView*>(view)); });
 }
 
 sfView* sfRenderWindow_GetView(const sfRenderWindow* renderWindow) {

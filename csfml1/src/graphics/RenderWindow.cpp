@@ -118,22 +118,23 @@ struct ShapeDrawing : sf::Drawable {
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override { shape.draw(target, states); }
 };
 
-sfRenderWindow* adopt(std::unique_ptr<sf::RenderWindow> window) {
+sfRenderWindow* make(std::unique_ptr<sf::RenderWindow> window) {
     if (!window->isOpen())
         return nullptr;
-    return new RenderWindow(std::move(window));
+    return csfml1::create<RenderWindow>(std::move(window));
 }
 
 } // namespace
 
+// Made with the same checks as a plain window.
 sfRenderWindow* sfRenderWindow_Create(sfVideoMode mode, const char* title, sfUint32 style, sfWindowSettings params) {
     return guard<sfRenderWindow*>(nullptr, [&]() -> sfRenderWindow* {
         if (!csfml1::x11::displayAvailable() || !csfml1::x11::validSize(mode))
             return nullptr;
         const char* text = title ? title : "";
-        return adopt(std::make_unique<sf::RenderWindow>(convert(mode),
-                                                        sf::String::fromUtf8(text, text + std::strlen(text)),
-                                                        csfml1::convertStyle(style), convert(params)));
+        return make(std::make_unique<sf::RenderWindow>(convert(mode),
+                                                       sf::String::fromUtf8(text, text + std::strlen(text)),
+                                                       csfml1::convertStyle(style), convert(params)));
     });
 }
 
@@ -141,7 +142,22 @@ sfRenderWindow* sfRenderWindow_CreateFromHandle(sfWindowHandle handle, sfWindowS
     return guard<sfRenderWindow*>(nullptr, [&]() -> sfRenderWindow* {
         if (!csfml1::x11::adoptable(handle))
             return nullptr;
-        return adopt(std::make_unique<sf::RenderWindow>(static_cast<sf::WindowHandle>(handle), convert(params)));
+        // Held from before SFML first touches the window; let go again however the adoption fails.
+        struct Adoption {
+            sfWindowHandle handle;
+            bool kept = false;
+            ~Adoption() {
+                if (!kept) {
+                    csfml1::x11::settleSfml();
+                    csfml1::x11::release(handle);
+                }
+            }
+        } adoption{handle};
+        csfml1::x11::adopt(handle);
+        sfRenderWindow* adopted =
+            make(std::make_unique<sf::RenderWindow>(static_cast<sf::WindowHandle>(handle), convert(params)));
+        adoption.kept = adopted != nullptr;
+        return adopted;
     });
 }
 

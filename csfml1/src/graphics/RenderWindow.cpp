@@ -33,11 +33,15 @@ RenderWindow::~RenderWindow() {
 }
 
 void RenderWindow::setCurrent(sfView* view) {
+    sfView* const next = view ? view : &Default;
+    if (next == Current)
+        return;
+    // First what may fail, so that a failure changes nothing.
+    if (next != &Default)
+        next->Users.push_back(this);
     if (Current != &Default)
         std::erase(Current->Users, this);
-    Current = view ? view : &Default;
-    if (Current != &Default)
-        Current->Users.push_back(this);
+    Current = next;
 }
 
 void RenderWindow::present() {

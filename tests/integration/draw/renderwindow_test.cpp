@@ -293,6 +293,7 @@ TEST(RenderWindowFunctions, AViewThatGoesLeavesTheWindowItsDefaultView) {
     ASSERT_NE(b, nullptr);
     sfView* own = sfView_Create();
     sfRenderWindow_SetView(a, own);
+    sfRenderWindow_SetView(a, own);
     sfRenderWindow_SetView(b, sfRenderWindow_GetDefaultView(a));
     sfView_Destroy(own);
     EXPECT_EQ(sfRenderWindow_GetView(a), sfRenderWindow_GetDefaultView(a));

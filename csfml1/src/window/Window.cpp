@@ -23,8 +23,14 @@ sfBool truth(bool value) {
 void csfml1::collectEvents(sfWindow& window) {
     if (!window.This)
         return;
+    if (window.Watched) {
+        csfml1::x11::takePointerMotion(window.Watched, [](void* input, int x, int y) {
+            csfml1::notePointer(*static_cast<sfInput*>(input), sf::Vector2i(x, y));
+        }, &window.Input);
+    }
     sf::Event event;
     while (window.This->pollEvent(event)) {
+        csfml1::notePointer(window.Input, event);
         if (const auto translated = convert(event)) {
             if (window.Pending.size() == sfWindow::Capacity)
                 window.Pending.pop_front();
@@ -50,12 +56,17 @@ sfWindow* sfWindow_CreateFromHandle(sfWindowHandle handle, sfWindowSettings para
     auto window = std::make_unique<sf::Window>(static_cast<sf::WindowHandle>(handle), convert(params));
     if (!window->isOpen())
         return nullptr;
-    return new sfWindow(std::move(window));
+    auto adopted = std::make_unique<sfWindow>(std::move(window));
+    if (csfml1::x11::watchPointer(handle))
+        adopted->Watched = handle;
+    return adopted.release();
 }
 
 void sfWindow_Destroy(sfWindow* window) {
     if (!window)
         return;
+    if (window->Watched)
+        csfml1::x11::unwatchPointer(window->Watched);
     delete window;
     csfml1::x11::settleSfml();
 }

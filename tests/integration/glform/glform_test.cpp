@@ -111,4 +111,32 @@ TEST(Glform, CreationSetsTheProjectionOnceAndStartsTheTimerAndResizeSetsOnlyTheV
     EXPECT_EQ(view.angleY(), -140.f);
 }
 
+TEST(Glform, AClickOnAChoiceSetsTheSteeringAndGivesTheViewTheFocus) {
+    MyForm form;
+    auto& view = form.glControl();
+    form.show();
+    ASSERT_TRUE(pump([&] { return form.visible(); }));
+    xserver::Connection x;
+    int left = 0, top = 0;
+    ::Window child = None;
+    XTranslateCoordinates(x.get(), static_cast<::Window>(view.handle()), x.root(), 0, -40, &left, &top, &child);
+    // The round indicator at each button's left, in the group box at the form's top left.
+    auto click = [&](int buttonLeft) {
+        xserver::xdotool("mousemove", std::to_string(left + buttonLeft + 7), std::to_string(top + 15 + 11), "click", "1");
+    };
+    EXPECT_FALSE(view.focused());
+    click(85);
+    EXPECT_TRUE(pump([&] { return view.controlMethod() == ControlMethod::Keyboard; }));
+    EXPECT_TRUE(pump([&] { return view.focused(); }));
+    EXPECT_TRUE(form.keyboardButton().checked());
+    EXPECT_FALSE(form.mouseButton().checked());
+
+    form.mouseButton().focus();
+    ASSERT_TRUE(pump([&] { return !view.focused(); }));
+    click(10);
+    EXPECT_TRUE(pump([&] { return view.controlMethod() == ControlMethod::Mouse; }));
+    EXPECT_TRUE(pump([&] { return view.focused(); }));
+    EXPECT_TRUE(form.mouseButton().checked());
+}
+
 } // namespace

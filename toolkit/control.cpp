@@ -79,6 +79,9 @@ Control::Control() {
 Control::Control(QWidget* widget) : widget_(widget) {}
 
 Control::~Control() {
+    // What Qt sends while it takes the widget down must not reach the notifications of a derived
+    // class that is already gone.
+    created_ = false;
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

@@ -1,9 +1,17 @@
 #include "X11.hpp"
 
+#include <SFML/OpenGL.hpp>
+#include <SFML/Window/Context.hpp>
 #include <SFML/Window/Mouse.hpp>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 
+#include <algorithm>
+#include <deque>
+#include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace csfml1::x11 {
 namespace {
@@ -32,6 +40,36 @@ Display* open() {
     return connection;
 }
 
+// The native windows that csfml1 adopted and still holds. Their owner may destroy them at any time;
+// the errors that SFML's requests about them then meet are absorbed, and every other error goes on
+// to the handler that was there before.
+std::mutex adoptedGuard;
+std::vector<unsigned long> adoptedIds;
+XErrorHandler chained = nullptr;
+
+bool isAdopted(unsigned long id) {
+    const std::lock_guard lock(adoptedGuard);
+    return std::find(adoptedIds.begin(), adoptedIds.end(), id) != adoptedIds.end();
+}
+
+int absorbGone(Display* display, XErrorEvent* error) {
+    if (isAdopted(error->resourceid))
+        return 0;
+    return chained ? chained(display, error) : 0;
+}
+
+// The largest side that the GL driver renders into, asked once of a context of its own.
+sfUint32 glLargestSide() {
+    static const sfUint32 side = [] {
+        const sf::Context context;
+        GLint dims[2] = {0, 0};
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+        const GLint smaller = std::min(dims[0], dims[1]);
+        return smaller > 0 ? std::min(static_cast<sfUint32>(smaller), largestSide) : largestSide;
+    }();
+    return side;
+}
+
 } // namespace
 
 bool displayAvailable() {
@@ -55,13 +93,136 @@ bool adoptable(sfWindowHandle handle) {
     return status != 0 && !failed && attributes.c_class == InputOutput;
 }
 
+namespace {
+
+// Runs `request` on our connection; false when X refused it (the window is gone).
+template <class Request>
+bool checked(Display* display, Request request) {
+    XSync(display, False);
+    failed = false;
+    const auto previous = XSetErrorHandler(noteError);
+    request();
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return !failed;
+}
+
+} // namespace
+
+namespace {
+
+int xinputOpcode = -1; // 0 when the server has no XInput 2
+// The places the pointer moved to over each watched window, not yet taken; the latest few.
+std::map<Window, std::deque<std::pair<int, int>>> motions;
+constexpr std::size_t motionsKept = 64;
+
+bool xinput(Display* display) {
+    if (xinputOpcode < 0) {
+        int opcode = 0, event = 0, error = 0, major = 2, minor = 0;
+        xinputOpcode = XQueryExtension(display, "XInputExtension", &opcode, &event, &error) &&
+                               XIQueryVersion(display, &major, &minor) == Success
+                           ? opcode
+                           : 0;
+    }
+    return xinputOpcode > 0;
+}
+
+bool selectMotion(Display* display, Window window, bool on) {
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    if (on)
+        XISetMask(bits, XI_Motion);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    return checked(display, [&] { XISelectEvents(display, window, &mask, 1); });
+}
+
+// Sorts what our connection received by window; it asks for nothing but these motions.
+void drain(Display* display) {
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        XGenericEventCookie& cookie = event.xcookie;
+        if (cookie.type != GenericEvent || cookie.extension != xinputOpcode || !XGetEventData(display, &cookie))
+            continue;
+        if (cookie.evtype == XI_Motion) {
+            const auto* motion = static_cast<const XIDeviceEvent*>(cookie.data);
+            const auto found = motions.find(motion->event);
+            if (found != motions.end()) {
+                found->second.emplace_back(static_cast<int>(motion->event_x), static_cast<int>(motion->event_y));
+                if (found->second.size() > motionsKept)
+                    found->second.pop_front();
+            }
+        }
+        XFreeEventData(display, &cookie);
+    }
+}
+
+} // namespace
+
+bool watchPointer(sfWindowHandle handle) {
+    const std::lock_guard lock(guard);
+    Display* display = open();
+    if (!display || handle == 0 || !xinput(display) || !selectMotion(display, static_cast<Window>(handle), true))
+        return false;
+    motions[static_cast<Window>(handle)];
+    return true;
+}
+
+void unwatchPointer(sfWindowHandle handle) {
+    const std::lock_guard lock(guard);
+    if (!connection)
+        return;
+    // The window may be gone already: its owner can destroy it first.
+    (void)selectMotion(connection, static_cast<Window>(handle), false);
+    drain(connection);
+    motions.erase(static_cast<Window>(handle));
+}
+
+void takePointerMotion(sfWindowHandle handle, void (*note)(void*, int, int), void* context) {
+    const std::lock_guard lock(guard);
+    if (!connection)
+        return;
+    drain(connection);
+    const auto found = motions.find(static_cast<Window>(handle));
+    if (found == motions.end())
+        return;
+    for (const auto& [x, y] : found->second)
+        note(context, x, y);
+    found->second.clear();
+}
+
+void adopt(sfWindowHandle handle) {
+    {
+        const std::lock_guard lock(adoptedGuard);
+        adoptedIds.push_back(handle);
+    }
+    const std::lock_guard lock(guard);
+    // Installed once, over whatever handler the process had then (Xlib's, which ends the process).
+    static const bool installed = [] {
+        chained = XSetErrorHandler(absorbGone);
+        return true;
+    }();
+    (void)installed;
+}
+
+void release(sfWindowHandle handle) {
+    const std::lock_guard lock(adoptedGuard);
+    const auto found = std::find(adoptedIds.begin(), adoptedIds.end(), handle);
+    if (found != adoptedIds.end())
+        adoptedIds.erase(found);
+}
+
 void settleSfml() {
     // SFML's connection is its own; asking the pointer's place is a round trip on it.
     (void)sf::Mouse::getPosition();
 }
 
 bool validSize(const sfVideoMode& mode) {
-    return mode.Width > 0 && mode.Height > 0 && mode.Width <= largestSide && mode.Height <= largestSide;
+    // A window of 32767 x 32767 is more than X can carry in one image: its first display ends the
+    // process inside the X library.
+    if (mode.Width == 0 || mode.Height == 0 || mode.Width > largestSide || mode.Height > largestSide)
+        return false;
+    const sfUint32 side = glLargestSide();
+    return mode.Width <= side && mode.Height <= side;
 }
 
 } // namespace csfml1::x11

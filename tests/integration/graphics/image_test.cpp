@@ -193,8 +193,7 @@ TEST(ImagePixels, ResizeKeepsTheSharedCornerAndFillsTheRest) {
     ASSERT_TRUE(made.image.resize(5, 5, Color::BLACK));
     made.image.setPixel(4, 4, Color::WHITE);
     EXPECT_EQ(rgba(made.image.getPixel(4, 4)), (Rgba{255, 255, 255, 255}));
-    EXPECT_EQ(rgba(made.image.getPixels()[(4 * 5 + 4) * 4] == std::byte{255} ? Color::WHITE : Color::BLACK),
-              (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(made.image.getPixels()[(4 * 5 + 4) * 4], std::byte{255});
     ASSERT_TRUE(made.image.resize(2, 1, Color::BLACK));
 
     sfImage* const held = made.image.getHandle();

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,12 +39,14 @@ int instructions(long iterations, const std::regex& filter) {
         if (!std::regex_search(pair.name, filter))
             continue;
         auto sides = pair.make();
+        const long count = std::max(1L, iterations / pair.instructionShare);
         for (const auto& [side, label] : {std::pair{&sides.first, "orvane"}, std::pair{&sides.second, "sfml"}}) {
             side->body(); // the first call may set things up
-            const std::string name = pair.name + "/" + label;
+            // The count goes into the name, so that the table divides by what was run.
+            const std::string name = pair.name + "/" + label + "/" + std::to_string(count);
             CALLGRIND_ZERO_STATS;
             CALLGRIND_START_INSTRUMENTATION;
-            for (long i = 0; i < iterations; ++i)
+            for (long i = 0; i < count; ++i)
                 side->body();
             CALLGRIND_DUMP_STATS_AT(name.c_str());
             CALLGRIND_STOP_INSTRUMENTATION;

@@ -21,13 +21,15 @@ struct Pair {
     std::string name;
     // Makes the objects of one measurement and answers the two bodies over them.
     std::function<std::pair<Side, Side>()> make;
+    // Iterations under callgrind, as a share of the run's count: heavy operations run fewer.
+    long instructionShare = 1;
 };
 
 std::vector<Pair>& pairs();
 
 struct Register {
-    Register(std::string name, std::function<std::pair<Side, Side>()> make) {
-        pairs().push_back(Pair{std::move(name), std::move(make)});
+    Register(std::string name, std::function<std::pair<Side, Side>()> make, long instructionShare = 1) {
+        pairs().push_back(Pair{std::move(name), std::move(make), instructionShare});
     }
 };
 
@@ -43,3 +45,6 @@ inline void keep(const T& value) {
 #define BENCH_CONCAT(a, b) BENCH_CONCAT2(a, b)
 // BENCH_PAIR("name", [] { ...set-up...; return std::pair{orvaneSide, sfmlSide}; })
 #define BENCH_PAIR(name, ...) static const ::bench::Register BENCH_CONCAT(registered_, __LINE__)(name, __VA_ARGS__)
+// The same, run 1/share as often under callgrind.
+#define BENCH_HEAVY_PAIR(name, share, ...) \
+    static const ::bench::Register BENCH_CONCAT(registered_, __LINE__)(name, __VA_ARGS__, share)

@@ -1,6 +1,6 @@
 """Prints one table of the benchmark pairs: operation, orvane, SFML, ratio, from Google Benchmark's
 JSON output and callgrind's dumps of the measured loops (instructions per iteration).
-    table.py TIMES.json CALLGRIND_FOLDER ITERATIONS LIST"""
+    table.py TIMES.json CALLGRIND_FOLDER LIST"""
 import json
 import re
 import sys
@@ -17,24 +17,25 @@ def times(path):
     return runs
 
 
-def instructions(folder, iterations):
-    """Instructions per iteration of each measured loop, from callgrind's dumps."""
+def instructions(folder):
+    """Instructions per iteration of each measured loop, from callgrind's dumps, each named
+    OPERATION/SIDE/ITERATIONS."""
     counts = {}
     for dump in Path(folder).glob("callgrind.out.*"):
         text = dump.read_text(errors="replace")
-        trigger = re.search(r"^desc: Trigger: Client Request: (.+)$", text, re.M)
+        trigger = re.search(r"^desc: Trigger: Client Request: (.+)/(\d+)$", text, re.M)
         total = re.search(r"^(?:summary|totals): (\d+)", text, re.M)
         if trigger and total:
-            counts[trigger.group(1)] = int(total.group(1)) / iterations
+            counts[trigger.group(1)] = int(total.group(1)) / int(trigger.group(2))
     return counts
 
 
 def main():
     runs = times(sys.argv[1])
-    counts = instructions(sys.argv[2], int(sys.argv[3]))
+    counts = instructions(sys.argv[2])
     # The operations in the order the program lists them.
     names = []
-    for name in Path(sys.argv[4]).read_text().splitlines():
+    for name in Path(sys.argv[3]).read_text().splitlines():
         op = name.rsplit("/", 1)[0]
         if op and op not in names:
             names.append(op)

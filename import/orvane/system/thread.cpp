@@ -53,6 +53,9 @@ struct ThreadCore {
     // Guards `system`: joining, and replacing it with a new run's thread.
     std::mutex joinMutex;
     std::thread system;
+    // Dropped once `system` has been joined; see Thread::holdUntilJoined.
+    std::shared_ptr<void> held;
+    std::atomic<bool> holding{false};
 
     // The body's hold on its Thread object: while the body runs inside the object's `run`, the
     // object's destructor waits; once the object is gone the body never touches it.
@@ -148,6 +151,11 @@ void remember(const std::shared_ptr<ThreadCore>& core) {
         const auto done = [](const auto& c) { return c->orphaned.load() && !c->alive.load(); };
         std::copy_if(r.cores.begin(), r.cores.end(), std::back_inserter(finishedOrphans), done);
         std::erase_if(r.cores, done);
+        // Ended runs that still hold a reference for their joiner are joined here too, so that an
+        // object nobody waits for any more is not kept until shut-down.
+        for (const auto& c : r.cores)
+            if (c != core && !c->alive.load() && c->holding.load())
+                finishedOrphans.push_back(c);
         if (std::find(r.cores.begin(), r.cores.end(), core) == r.cores.end())
             r.cores.push_back(core);
     }
@@ -167,16 +175,25 @@ std::exception_ptr detail::ThreadCore::joinSystemThread() {
     // Joining itself would deadlock, on the platform or on `joinMutex` held by another joiner.
     if (currentCore == this)
         throw ThreadException(joiningFailed);
-    const std::lock_guard lock(joinMutex);
-    if (system.joinable()) {
-        try {
-            system.join();
-        } catch (const std::system_error&) {
-            throw ThreadException(joiningFailed);
+    std::shared_ptr<void> release;
+    std::exception_ptr ended;
+    {
+        const std::lock_guard lock(joinMutex);
+        if (system.joinable()) {
+            try {
+                system.join();
+            } catch (const std::system_error&) {
+                throw ThreadException(joiningFailed);
+            }
         }
+        if (!alive.load() && holding.exchange(false))
+            release = std::move(held);
+        // Read under the lock: a new launch replaces it under the same lock.
+        ended = error;
     }
-    // Read under the lock: a new launch replaces it under the same lock.
-    return error;
+    // Outside the lock: dropping the last reference may destroy an object that waits for threads.
+    release.reset();
+    return ended;
 }
 
 Thread::Thread(Callback callback, void* userData) : core_(std::make_shared<ThreadCore>()) {
@@ -261,10 +278,24 @@ void Thread::launch() {
     }
 }
 
+void Thread::holdUntilJoined(std::shared_ptr<void> reference) {
+    ThreadCore& core = *core_;
+    std::shared_ptr<void> previous;
+    {
+        const std::lock_guard lock(core.joinMutex);
+        previous = std::exchange(core.held, std::move(reference));
+        core.holding.store(core.held != nullptr);
+    }
+}
+
 void Thread::wait() {
     ThreadCore& core = *core_;
-    if (!core.running.load())
+    if (!core.running.load()) {
+        // A run that has ended still hands over what it held for its joiner.
+        if (core.holding.load() && !core.alive.load())
+            (void)core.joinSystemThread();
         return;
+    }
     if (const std::exception_ptr error = core.joinSystemThread())
         std::rethrow_exception(error);
 }

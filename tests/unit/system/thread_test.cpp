@@ -1,7 +1,7 @@
 #include "orvane/system/thread.hpp"
 
 #include "orvane/runtime/exception.hpp"
-#include "orvane/system/threadfacility.hpp"
+#include "orvane/detail/threadfacility.hpp"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +144,28 @@ TEST(ThreadTest, EmptyCallbackMakesABodyThatDoesNothing) {
     thread.wait();
 }
 
+// Objects deleted while their bodies may still run, over and over: each launch reclaims the
+// bodies that ended, and one ending while that happens must still be joined, never dropped.
+TEST(ThreadTest, DeletingRunningThreadsWhileLaunchingNewOnesNeverEndsTheProcess) {
+    std::atomic<int> runs{0};
+    for (int i = 0; i < 2000; ++i) {
+        auto* thread = new Thread([&](void*) { ++runs; }, nullptr);
+        thread->launch();
+        delete thread;
+    }
+    for (int i = 0; i < 2000; ++i) {
+        auto* thread = new Thread(Thread::Callback(), nullptr);
+        thread->launch();
+        delete thread;
+    }
+    // The last bodies may still be running; a fresh run waited for leaves nothing behind.
+    Thread last(Thread::Callback(), nullptr);
+    last.launch();
+    last.wait();
+    while (runs.load() < 2000)
+        std::this_thread::sleep_for(1ms);
+}
+
 std::thread refuse(std::function<void()>) {
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
 }
@@ -151,7 +173,7 @@ std::thread refuse(std::function<void()>) {
 TEST(ThreadTest, PlatformThatCannotStartRaisesErrorCreatingThread) {
     std::atomic<int> runs{0};
     Thread thread([&](void*) { ++runs; }, nullptr);
-    const auto standard = threadfacility::exchangeStart(&refuse);
+    const auto standard = detail::threadfacility::exchangeStart(&refuse);
     try {
         thread.launch();
         ADD_FAILURE() << "launch returned";
@@ -159,7 +181,7 @@ TEST(ThreadTest, PlatformThatCannotStartRaisesErrorCreatingThread) {
         EXPECT_EQ(e.message(), "Error creating thread");
         EXPECT_EQ(e.file(), "");
     }
-    threadfacility::exchangeStart(standard);
+    detail::threadfacility::exchangeStart(standard);
     // Nothing runs and nothing is left running: wait returns, and a new launch starts the body.
     thread.wait();
     EXPECT_EQ(runs, 0);

@@ -1,8 +1,6 @@
 #include "SoundStreamStruct.hpp"
 
-#include "Guard.hpp"
-
-#include <SFML/Audio/SoundSource.hpp>
+#include "Convert.hpp"
 
 CallbackStream::CallbackStream(sfSoundStreamStartCallback onStart, sfSoundStreamGetDataCallback onGetData,
                                unsigned int channelsCount, unsigned int sampleRate, void* userData)
@@ -34,10 +32,6 @@ bool CallbackStream::onGetData(Chunk& data) {
 }
 
 namespace {
-static_assert(sfStopped == static_cast<int>(sf::SoundSource::Stopped));
-static_assert(sfPaused == static_cast<int>(sf::SoundSource::Paused));
-static_assert(sfPlaying == static_cast<int>(sf::SoundSource::Playing));
-
 // A channel count or rate that SFML cannot play leaves the stream without channels.
 bool playable(unsigned int channelsCount, unsigned int sampleRate) {
     return channelsCount >= 1 && channelsCount <= 8 && sampleRate > 0;
@@ -82,7 +76,7 @@ void sfSoundStream_Stop(sfSoundStream* stream) {
 
 sfSoundStatus sfSoundStream_GetStatus(sfSoundStream* stream) {
     return csfml1::guard(sfStopped, [&] {
-        return stream ? static_cast<sfSoundStatus>(stream->This.getStatus()) : sfStopped;
+        return stream ? csfml1::convert(stream->This.getStatus()) : sfStopped;
     });
 }
 
@@ -133,13 +127,7 @@ void sfSoundStream_GetPosition(sfSoundStream* stream, float* x, float* y, float*
     csfml1::guard([&] {
         if (!stream)
             return;
-        const sf::Vector3f position = stream->This.getPosition();
-        if (x)
-            *x = position.x;
-        if (y)
-            *y = position.y;
-        if (z)
-            *z = position.z;
+        csfml1::convert(stream->This.getPosition(), x, y, z);
     });
 }
 

@@ -37,7 +37,8 @@ private:
 //
 // Held in a std::shared_ptr, a recorder stays alive while its worker runs: a program that drops
 // its last reference records on until the handler answers false. One that is not shared stops
-// when it is destroyed.
+// when it is destroyed. A subclass that overrides `onProcessSamples` calls `stop` in its own
+// destructor, since the worker calls the override until then.
 class SoundRecorder : public Object, public std::enable_shared_from_this<SoundRecorder> {
 public:
     enum class Type : std::int32_t {

@@ -25,6 +25,9 @@ namespace orvane {
 // drops its last reference hears the stream to its end (the reference is dropped after the
 // producer has been joined, at the latest at shut-down). A stream that is not shared stops at
 // once when it is destroyed.
+//
+// A subclass calls `stop` in its own destructor: the producer and the native stream call its
+// overrides until then.
 class SoundStream : public Object, public std::enable_shared_from_this<SoundStream> {
 public:
     // One block made by `onGetData`, queued for the native stream; it owns its samples.

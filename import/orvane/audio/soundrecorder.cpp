@@ -62,7 +62,6 @@ SoundRecorder::~SoundRecorder() {
 void SoundRecorder::start(std::uint32_t sampleRate) {
     if (!ownStorage_) {
         const Lock lock(*mutex_);
-        discardQueued();
         keepRecording_ = true;
         running_.store(true);
     }
@@ -89,6 +88,11 @@ void SoundRecorder::stop() {
         }
     }
     workers_.clear();
+    // Blocks still waiting would never be delivered: the next start records anew.
+    if (mutex_) {
+        const Lock lock(*mutex_);
+        discardQueued();
+    }
     if (error)
         std::rethrow_exception(error);
 }

@@ -58,11 +58,11 @@ public:
     SoundRecorder(const SoundRecorder&) = delete;
     SoundRecorder& operator=(const SoundRecorder&) = delete;
 
-    // Starts capturing and a new worker. Each start records anew: blocks left from an earlier
-    // recording are dropped and a handler's false answer before is forgotten.
+    // Starts capturing and a new worker. Each start records anew: a handler's false answer before
+    // is forgotten.
     virtual void start(std::uint32_t sampleRate);
     // Stops capturing and waits for the workers; raises again the error that ended one. Blocks
-    // still waiting are not delivered.
+    // still waiting are released undelivered.
     virtual void stop();
     virtual std::uint32_t getSampleRate() const;
     // Answers true; subclasses handle the blocks here.

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <csfml1/audio.h>
+
 #include <cstdint>
 
 namespace orvane {
 
-// The C library's own values.
+// The library's own values.
 enum class SoundStatus : std::int32_t {
-    Stopped = 0,
-    Paused = 1,
-    Playing = 2,
+    Stopped = sfStopped,
+    Paused = sfPaused,
+    Playing = sfPlaying,
 };
 
 } // namespace orvane

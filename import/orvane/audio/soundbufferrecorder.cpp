@@ -18,4 +18,8 @@ SoundBufferRecorder::~SoundBufferRecorder() {
     releaseHandle();
 }
 
+std::shared_ptr<SoundBuffer> SoundBufferRecorder::getBuffer() {
+    return std::make_shared<SoundBuffer>(BorrowedSoundBuffer{::sfSoundBufferRecorder_GetBuffer(bufferHandle_)});
+}
+
 } // namespace orvane

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "orvane/audio/soundbuffer.hpp"
 #include "orvane/audio/soundrecorder.hpp"
 
 #include <csfml1/audio.h>
+
+#include <memory>
 
 namespace orvane {
 
@@ -13,6 +16,10 @@ public:
     SoundBufferRecorder();
     // Destroys only the native buffer recorder.
     ~SoundBufferRecorder() override;
+
+    // A new wrapper, every call, over the recorder's own native buffer, which it borrows: it is
+    // valid while the recorder lives, and holds what the last recording took.
+    virtual std::shared_ptr<SoundBuffer> getBuffer();
 
     sfSoundBufferRecorder* getBufferRecorderHandle() const noexcept { return bufferHandle_; }
 

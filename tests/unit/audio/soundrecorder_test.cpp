@@ -200,6 +200,20 @@ TEST_F(SoundRecorderTest, BufferRecorderUsesTheRecorderFunctionsAndDestroysOnlyI
     EXPECT_EQ(threaded::calls(), Names{"sfSoundBufferRecorder_Destroy"});
 }
 
+TEST_F(SoundRecorderTest, EveryGetBufferIsANewWrapperOverTheSameBorrowedBuffer) {
+    sfSoundBuffer* const native = rec::handle<sfSoundBuffer>();
+    rec::returns<&sfSoundBufferRecorder_GetBuffer>(native);
+    SoundBufferRecorder recorder;
+    auto first = recorder.getBuffer();
+    auto second = recorder.getBuffer();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->getHandle(), native);
+    EXPECT_EQ(second->getHandle(), native);
+    first.reset();
+    second.reset();
+    EXPECT_EQ(rec::count("sfSoundBuffer_Destroy"), 0u);
+}
+
 TEST_F(SoundRecorderTest, HandlerErrorIsRaisedByTheNextStopAndCaptureGoesOnUntilThen) {
     Native native;
     Received received;

@@ -1,5 +1,6 @@
 // A small program over streams and recorders, run as a process by test_audio.py; ORVANE_PROBE
 // picks what it does. It writes straight to file descriptor 1 so that nothing waits in a buffer.
+#include "orvane/audio/soundbufferrecorder.hpp"
 #include "orvane/audio/soundrecorder.hpp"
 #include "orvane/audio/soundstream.hpp"
 #include "orvane/runtime/runtime.hpp"
@@ -67,6 +68,21 @@ private:
 
 int body() {
     const std::string_view m = mode();
+    if (m == "ids") {
+        // Each class counts on its own from 1; a buffer recorder takes no id; ids are not reused.
+        auto first = std::make_unique<Tone>(1);
+        const Tone second(1);
+        const std::int32_t firstId = first->getId();
+        first.reset();
+        const Tone third(1);
+        auto recorder = std::make_unique<orvane::SoundRecorder>();
+        const orvane::SoundBufferRecorder buffered;
+        const orvane::SoundRecorder next;
+        say("streams " + std::to_string(firstId) + " " + std::to_string(second.getId()) + " " + std::to_string(third.getId()) + "\n");
+        say("recorders " + std::to_string(recorder->getId()) + " " + std::to_string(buffered.getId()) + " " +
+            std::to_string(next.getId()) + "\n");
+        return 0;
+    }
     if (m == "stream-shared") {
         // The last reference goes with main's locals: the stream plays on to its end.
         auto stream = std::make_shared<Tone>(8);

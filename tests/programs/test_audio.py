@@ -41,6 +41,11 @@ class ShutDown(unittest.TestCase):
         loud = [i for i, s in enumerate(left) if abs(s) > 200]
         return loud[-1] - loud[0] + 1 if loud else 0
 
+    def test_ids_start_at_one_in_each_class_and_grow(self):
+        done, _ = self.run_probe("ids")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout, b"stream gone\nstreams 1 2 3\nrecorders 1 0 2\nstream gone\nstream gone\n")
+
     def test_shared_stream_dropped_in_main_is_heard_to_its_end(self):
         done, elapsed = self.run_probe("stream-shared")
         self.assertEqual(done.returncode, 0, done.stderr)

@@ -1,5 +1,7 @@
 #pragma once
 
+// Internal to the runtime: not part of the binding's interface.
+
 #include <cstddef>
 
 namespace orvane::detail {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Internal to the binding: how Thread starts its system threads, and the seam its tests use.
+
 #include <functional>
 #include <thread>
 

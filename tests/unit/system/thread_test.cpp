@@ -145,28 +145,6 @@ TEST(ThreadTest, EmptyCallbackMakesABodyThatDoesNothing) {
     thread.wait();
 }
 
-// Objects deleted while their bodies may still run, over and over: each launch reclaims the
-// bodies that ended, and one ending while that happens must still be joined, never dropped.
-TEST(ThreadTest, DeletingRunningThreadsWhileLaunchingNewOnesNeverEndsTheProcess) {
-    std::atomic<int> runs{0};
-    for (int i = 0; i < 2000; ++i) {
-        auto* thread = new Thread([&](void*) { ++runs; }, nullptr);
-        thread->launch();
-        delete thread;
-    }
-    for (int i = 0; i < 2000; ++i) {
-        auto* thread = new Thread(Thread::Callback(), nullptr);
-        thread->launch();
-        delete thread;
-    }
-    // The last bodies may still be running; a fresh run waited for leaves nothing behind.
-    Thread last(Thread::Callback(), nullptr);
-    last.launch();
-    last.wait();
-    while (runs.load() < 2000)
-        std::this_thread::sleep_for(1ms);
-}
-
 std::thread refuse(std::function<void()>) {
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
 }

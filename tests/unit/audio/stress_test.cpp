@@ -2,19 +2,49 @@
 // of the test, which call back as the library does and which the library's stop joins.
 #include "orvane/audio/soundrecorder.hpp"
 #include "orvane/audio/soundstream.hpp"
+#include "orvane/system/alloc.hpp"
 
 #include "threaded.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <new>
 #include <mutex>
 #include <thread>
 
 using namespace orvane;
 using namespace std::chrono_literals;
 
+// The class allocation of this program counts its blocks: these definitions take the place of the
+// binding's own, which are the same without the counts.
 namespace {
+std::atomic<long> allocated{0};
+std::atomic<long> released{0};
+} // namespace
+
+void* orvane::allocate(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block)
+        throw std::bad_alloc();
+    ++allocated;
+    return block;
+}
+
+void orvane::deallocate(void* block) noexcept {
+    ++released;
+    std::free(block);
+}
+
+namespace {
+
+// Every block made since `start` has been released, once.
+void expectAllReleased(long allocatedBefore, long releasedBefore) {
+    const long made = allocated - allocatedBefore;
+    EXPECT_GT(made, 0);
+    EXPECT_EQ(released - releasedBefore, made);
+}
 
 // Block n carries n in its first two samples.
 class CountingStream : public SoundStream {
@@ -93,6 +123,7 @@ TEST_F(StressTest, StreamPlaysPausesStopsAndDiesWithCallbacksFiringAndLosesNoBlo
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         NativeStream native;
+        const long allocatedBefore = allocated, releasedBefore = released;
         {
             auto stream = std::make_unique<CountingStream>();
             for (int step = 0; step < 3; ++step) {
@@ -110,6 +141,7 @@ TEST_F(StressTest, StreamPlaysPausesStopsAndDiesWithCallbacksFiringAndLosesNoBlo
             // nothing keeps it alive).
         }
         native.halt();
+        expectAllReleased(allocatedBefore, releasedBefore);
         const std::lock_guard lock(native.takenMutex);
         for (std::size_t i = 0; i < native.taken.size(); ++i)
             ASSERT_EQ(native.taken[i], static_cast<int>(i)) << "each block once, in order";
@@ -159,6 +191,7 @@ TEST_F(StressTest, RecorderStartsStopsAndDiesWithCallbacksFiringAndDeliversNoBlo
         NativeRecorder native;
         std::mutex mutex;
         std::vector<int> handed;
+        const long allocatedBefore = allocated, releasedBefore = released;
         {
             auto recorder = std::make_unique<SoundRecorder>(
                 SoundRecorder::BoundCallback([&](std::vector<std::int16_t> samples, void*) {
@@ -179,6 +212,7 @@ TEST_F(StressTest, RecorderStartsStopsAndDiesWithCallbacksFiringAndDeliversNoBlo
             // Destroyed while the capture thread is inside the callback, waiting for the handler.
         }
         native.halt();
+        expectAllReleased(allocatedBefore, releasedBefore);
         const std::lock_guard lock(mutex);
         for (std::size_t i = 1; i < handed.size(); ++i)
             ASSERT_LT(handed[i - 1], handed[i]) << "in capture order, none twice: " << ::testing::PrintToString(handed);

@@ -85,6 +85,9 @@ struct ThreadCore {
 
     // Blocks until the system thread has ended and answers the error that ended its run, if any.
     std::exception_ptr joinSystemThread();
+    // Joins a run that has ended and drops what it held for its joiner; a run under way, or one
+    // about to start, is left alone.
+    void reclaimHeld() noexcept;
 };
 
 } // namespace detail
@@ -169,7 +172,7 @@ void remember(const std::shared_ptr<ThreadCore>& core) {
     for (const auto& orphan : finishedOrphans)
         joinQuietly(*orphan);
     for (const auto& ended : heldByEnded)
-        joinQuietly(*ended);
+        ended->reclaimHeld();
 }
 
 void forget(const std::shared_ptr<ThreadCore>& core) {
@@ -188,14 +191,16 @@ std::exception_ptr detail::ThreadCore::joinSystemThread() {
     std::exception_ptr ended;
     {
         const std::lock_guard lock(joinMutex);
-        if (system.joinable()) {
+        const bool ran = system.joinable();
+        if (ran) {
             try {
                 system.join();
             } catch (const std::system_error&) {
                 throw ThreadException(joiningFailed);
             }
         }
-        if (!alive.load() && holding.exchange(false))
+        // Only a run that has been joined hands it over: one about to start still needs it.
+        if (ran && holding.exchange(false))
             release = std::move(held);
         // Read under the lock: a new launch replaces it under the same lock.
         ended = error;
@@ -203,6 +208,25 @@ std::exception_ptr detail::ThreadCore::joinSystemThread() {
     // Outside the lock: dropping the last reference may destroy an object that waits for threads.
     release.reset();
     return ended;
+}
+
+void detail::ThreadCore::reclaimHeld() noexcept {
+    std::shared_ptr<void> release;
+    {
+        const std::lock_guard lock(joinMutex);
+        // `alive` is set under this lock at launch: false here, with a system thread, means that
+        // the body is over.
+        if (alive.load() || !system.joinable() || !holding.load())
+            return;
+        try {
+            system.join();
+        } catch (...) {
+            return;
+        }
+        holding.store(false);
+        release = std::move(held);
+    }
+    release.reset();
 }
 
 Thread::Thread(Callback callback, void* userData) : core_(std::make_shared<ThreadCore>()) {
@@ -301,8 +325,8 @@ void Thread::wait() {
     ThreadCore& core = *core_;
     if (!core.running.load()) {
         // A run that has ended still hands over what it held for its joiner.
-        if (core.holding.load() && !core.alive.load())
-            (void)core.joinSystemThread();
+        if (core.holding.load())
+            core.reclaimHeld();
         return;
     }
     if (const std::exception_ptr error = core.joinSystemThread())

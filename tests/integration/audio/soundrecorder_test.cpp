@@ -141,8 +141,9 @@ TEST_F(RecordedTest, FalseAnswerEndsDeliveryAndBlocksArriveAtMostTwentyASecond) 
     SoundRecorder recorder(&takeWithFunction, &blocks);
     const auto started = std::chrono::steady_clock::now();
     recorder.start(44100);
-    std::this_thread::sleep_for(1500ms);
-    ASSERT_EQ(blocks.size(), 1u);
+    ASSERT_TRUE(eventually([&] { return blocks.size() == 1; }));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(blocks.size(), 1u);
     // What stop still flushes from the device is refused too.
     recorder.stop();
     EXPECT_EQ(blocks.size(), 1u);
@@ -158,9 +159,9 @@ TEST_F(RecordedTest, StartAfterStopRecordsAgain) {
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         recorder.start(44100);
-        std::this_thread::sleep_for(800ms);
+        EXPECT_TRUE(eventually([&] { return blocks.size() == static_cast<std::size_t>(round); }))
+            << "the false answer before is forgotten";
         recorder.stop();
-        EXPECT_EQ(blocks.size(), static_cast<std::size_t>(round)) << "the false answer before is forgotten";
         blocks.limit = 2;
         buffered.start(22050);
         std::this_thread::sleep_for(600ms);

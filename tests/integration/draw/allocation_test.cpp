@@ -56,11 +56,30 @@ long allocationsOf(Run run) {
 
 } // namespace
 
+// Every form of new and delete is replaced, so that all of them meet in malloc and free: a form
+// left to the library would hand memory to a delete of another family.
 void* operator new(std::size_t size) {
     return take(size, __builtin_return_address(0));
 }
 void* operator new[](std::size_t size) {
     return take(size, __builtin_return_address(0));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return std::malloc(size ? size : 1);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (counting.load(std::memory_order_relaxed))
+        (insideSfml(__builtin_return_address(0)) ? sfmlAllocations : allocations).fetch_add(1);
+    const std::size_t a = static_cast<std::size_t>(alignment);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return operator new(size, alignment);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
@@ -74,6 +93,24 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -82,12 +119,14 @@ using namespace orvane;
 TEST(SteadyFrame, AFrameAndAForwardedSetterAskTheHeapForNothing) {
     RenderWindow window(VideoMode(320, 240, 32), "allocations", Style::Close, WindowSettings());
     window.setBackgroundColor(Color::WHITE);
+    // A load never destroys the native object held before; the test releases it itself.
     orvane::Font font;
+    sfFont* const blank = font.getHandle();
     ASSERT_TRUE(font.loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 30, {}));
-    auto car = std::make_shared<Image>();
-    ASSERT_TRUE(car->createFromColor(64, 32, Color::BLUE));
-    auto cross = std::make_shared<Image>();
-    ASSERT_TRUE(cross->createFromColor(16, 16, Color::BLACK));
+    ::sfFont_Destroy(blank);
+    auto car = std::make_shared<Image>(::sfImage_CreateFromColor(64, 32, Color::BLUE.toNative()));
+    auto cross = std::make_shared<Image>(::sfImage_CreateFromColor(16, 16, Color::BLACK.toNative()));
+    ASSERT_TRUE(car->getHandle() && cross->getHandle());
     String text("Use left click to move the listener", font, 20.f);
     Sprite carSprite(car);
     Sprite crossSprite(cross);

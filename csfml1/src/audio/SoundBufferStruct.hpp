@@ -1,0 +1,7 @@
+#pragma once
+
+#include <SFML/Audio/SoundBuffer.hpp>
+
+struct sfSoundBuffer {
+    sf::SoundBuffer Buffer;
+};

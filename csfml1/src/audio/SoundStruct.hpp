@@ -1,0 +1,7 @@
+#pragma once
+
+#include <SFML/Audio/Sound.hpp>
+
+struct sfSound {
+    sf::Sound Sound;
+};

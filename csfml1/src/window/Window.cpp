@@ -136,7 +136,7 @@ void sfWindow_Display(sfWindow* window) {
     sf::Window* w = opened(window);
     if (!w)
         return;
-    w->display();
+    window->present();
     // Measured after the display, so that a frame rate limit's wait counts in the frame.
     const float elapsed = window->FrameClock.restart().asSeconds();
     window->FrameTime = window->Displayed ? elapsed : 0.f;

@@ -19,6 +19,8 @@ struct sfInput {
 struct sfWindow {
     explicit sfWindow(std::unique_ptr<sf::Window> window) : This(std::move(window)) { Input.Window = This.get(); }
     virtual ~sfWindow() = default;
+    // What sfWindow_Display does to show the frame; a render window keeps a copy and starts the next.
+    virtual void present() { This->display(); }
     sfWindow(const sfWindow&) = delete;
     sfWindow& operator=(const sfWindow&) = delete;
 

@@ -1,0 +1,250 @@
+#include "Convert.hpp"
+#include "Guard.hpp"
+#include "PostFXStruct.hpp"
+#include "RenderWindowStruct.hpp"
+#include "ShapeStruct.hpp"
+#include "SpriteStruct.hpp"
+#include "StringStruct.hpp"
+#include "window/Convert.hpp"
+#include "window/X11.hpp"
+
+#include <SFML/Graphics/VertexArray.hpp>
+
+#include <cstring>
+
+using csfml1::convert;
+using csfml1::guard;
+using csfml1::RenderWindow;
+
+namespace csfml1 {
+
+RenderWindow::RenderWindow(std::unique_ptr<sf::RenderWindow> window)
+    : sfWindow(std::move(window)), Target(static_cast<sf::RenderWindow&>(*This)) {
+    const sf::Vector2f half = sf::Vector2f(Target.getSize()) / 2.f;
+    Default.Center = half;
+    Default.HalfSize = half;
+    clear();
+}
+
+void RenderWindow::present() {
+    if (!Target.isOpen())
+        return;
+    copyInto(Shown);
+    Target.display();
+    clear();
+}
+
+void RenderWindow::clear() {
+    if (!Target.isOpen())
+        return;
+    Target.clear(Background);
+    Drawn = false;
+}
+
+bool RenderWindow::copyInto(std::unique_ptr<sf::Texture>& texture) {
+    const sf::Vector2u size = Target.getSize();
+    if (size.x == 0 || size.y == 0)
+        return false;
+    if (!texture)
+        texture = std::make_unique<sf::Texture>();
+    if (texture->getSize() != size && !texture->create(size.x, size.y))
+        return false;
+    texture->update(Target);
+    return true;
+}
+
+void RenderWindow::draw(const sf::Drawable& drawable, const sf::RenderStates& states) {
+    if (!Target.isOpen())
+        return;
+    Target.setView(Current->toSfml());
+    if (Preserve)
+        Target.pushGLStates();
+    Target.draw(drawable, states);
+    if (Preserve)
+        Target.popGLStates();
+    Drawn = true;
+}
+
+RenderWindow* renderWindow(sfRenderWindow* window) {
+    return dynamic_cast<RenderWindow*>(window);
+}
+
+const RenderWindow* renderWindow(const sfRenderWindow* window) {
+    return dynamic_cast<const RenderWindow*>(window);
+}
+
+} // namespace csfml1
+
+namespace {
+
+template <class Body>
+void with(sfRenderWindow* window, Body body) {
+    guard([&] {
+        if (RenderWindow* w = csfml1::renderWindow(window); w && w->usable())
+            body(*w);
+    });
+}
+
+// SFML draws what these hold through sf::Drawable; ours keep their SFML parts up to date at draw.
+struct SpriteDrawing : sf::Drawable {
+    sfSprite& sprite;
+    explicit SpriteDrawing(sfSprite& s) : sprite(s) {}
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override { sprite.draw(target, states); }
+};
+
+struct ShapeDrawing : sf::Drawable {
+    sfShape& shape;
+    explicit ShapeDrawing(sfShape& s) : shape(s) {}
+    void draw(sf::RenderTarget& target, sf::RenderStates states) const override { shape.draw(target, states); }
+};
+
+sfRenderWindow* adopt(std::unique_ptr<sf::RenderWindow> window) {
+    if (!window->isOpen())
+        return nullptr;
+    return new RenderWindow(std::move(window));
+}
+
+} // namespace
+
+sfRenderWindow* sfRenderWindow_Create(sfVideoMode mode, const char* title, sfUint32 style, sfWindowSettings params) {
+    return guard<sfRenderWindow*>(nullptr, [&]() -> sfRenderWindow* {
+        if (!csfml1::x11::displayAvailable() || !csfml1::x11::validSize(mode))
+            return nullptr;
+        const char* text = title ? title : "";
+        return adopt(std::make_unique<sf::RenderWindow>(convert(mode),
+                                                        sf::String::fromUtf8(text, text + std::strlen(text)),
+                                                        csfml1::convertStyle(style), convert(params)));
+    });
+}
+
+sfRenderWindow* sfRenderWindow_CreateFromHandle(sfWindowHandle handle, sfWindowSettings params) {
+    return guard<sfRenderWindow*>(nullptr, [&]() -> sfRenderWindow* {
+        if (!csfml1::x11::adoptable(handle))
+            return nullptr;
+        return adopt(std::make_unique<sf::RenderWindow>(static_cast<sf::WindowHandle>(handle), convert(params)));
+    });
+}
+
+void sfRenderWindow_Destroy(sfRenderWindow* renderWindow) {
+    // The window's own destruction, which also lets the X server settle.
+    sfWindow_Destroy(renderWindow);
+}
+
+sfInput* sfRenderWindow_GetInput(sfRenderWindow* renderWindow) {
+    return sfWindow_GetInput(renderWindow);
+}
+
+void sfRenderWindow_DrawSprite(sfRenderWindow* renderWindow, const sfSprite* sprite) {
+    if (sprite)
+        with(renderWindow, [&](RenderWindow& w) {
+            auto& s = const_cast<sfSprite&>(*sprite);
+            w.draw(SpriteDrawing(s), s.states());
+        });
+}
+
+void sfRenderWindow_DrawString(sfRenderWindow* renderWindow, const sfString* string) {
+    if (!string || !string->Font)
+        return;
+    with(renderWindow, [&](RenderWindow& w) {
+        auto& s = const_cast<sfString&>(*string);
+        s.Text.setFillColor(s.Tint);
+        w.draw(s.Text, s.states());
+    });
+}
+
+void sfRenderWindow_DrawShape(sfRenderWindow* renderWindow, const sfShape* shape) {
+    if (shape)
+        with(renderWindow, [&](RenderWindow& w) {
+            auto& s = const_cast<sfShape&>(*shape);
+            w.draw(ShapeDrawing(s), s.states());
+        });
+}
+
+sfImage* sfRenderWindow_Capture(const sfRenderWindow* renderWindow) {
+    return guard<sfImage*>(nullptr, [&]() -> sfImage* {
+        auto* w = const_cast<RenderWindow*>(csfml1::renderWindow(renderWindow));
+        if (!w || !w->usable())
+            return nullptr;
+        if (!w->Shown && !w->copyInto(w->Shown))
+            return nullptr;
+        const sf::Image pixels = w->Shown->copyToImage();
+        return csfml1::createIf<sfImage>([&](sfImage& image) {
+            image.Pixels = pixels;
+            return true;
+        });
+    });
+}
+
+void sfRenderWindow_SetBackgroundColor(sfRenderWindow* renderWindow, sfColor color) {
+    with(renderWindow, [&](RenderWindow& w) {
+        w.Background = convert(color);
+        if (!w.Drawn)
+            w.clear();
+    });
+}
+
+void sfRenderWindow_SetView(sfRenderWindow* renderWindow, const sfView* view) {
+    with(renderWindow, [&](RenderWindow& w) { w.Current = view ? const_cast<sfView*>(view) : &w.Default; });
+}
+
+sfView* sfRenderWindow_GetView(const sfRenderWindow* renderWindow) {
+    const RenderWindow* w = csfml1::renderWindow(renderWindow);
+    return w ? w->Current : nullptr;
+}
+
+sfView* sfRenderWindow_GetDefaultView(sfRenderWindow* renderWindow) {
+    RenderWindow* w = csfml1::renderWindow(renderWindow);
+    return w ? &w->Default : nullptr;
+}
+
+void sfRenderWindow_ConvertCoords(const sfRenderWindow* renderWindow, unsigned int windowX, unsigned int windowY,
+                                  float* viewX, float* viewY, const sfView* targetView) {
+    guard([&] {
+        const RenderWindow* w = csfml1::renderWindow(renderWindow);
+        if (!w || !w->usable())
+            return;
+        const sfView& view = targetView ? *targetView : *w->Current;
+        const sf::Vector2f point = w->Target.mapPixelToCoords(
+            sf::Vector2i(static_cast<int>(windowX), static_cast<int>(windowY)), view.toSfml());
+        if (viewX)
+            *viewX = point.x;
+        if (viewY)
+            *viewY = point.y;
+    });
+}
+
+void sfRenderWindow_PreserveOpenGLStates(sfRenderWindow* renderWindow, sfBool preserve) {
+    with(renderWindow, [&](RenderWindow& w) { w.Preserve = preserve != sfFalse; });
+}
+
+void sfRenderWindow_DrawPostFX(sfRenderWindow* renderWindow, const sfPostFX* postFX) {
+    if (!postFX)
+        return;
+    with(renderWindow, [&](RenderWindow& w) {
+        auto& effect = const_cast<sfPostFX&>(*postFX);
+        if (!w.copyInto(w.Frame))
+            return;
+        {
+            const csfml1::QuietSfml quiet;
+            effect.Shader.setUniform("framebuffer", *w.Frame);
+            for (auto& [name, image] : effect.Textures)
+                effect.Shader.setUniform(name, image ? image->texture() : effect.Empty);
+        }
+        // The whole window in pixels; the frame's texture has its rows from the bottom, as
+        // gl_TexCoord counts them.
+        const sf::Vector2f size(w.Target.getSize());
+        sf::VertexArray quad(sf::TriangleStrip, 4);
+        quad[0] = sf::Vertex({0, 0}, sf::Color::White, {0, 1});
+        quad[1] = sf::Vertex({size.x, 0}, sf::Color::White, {1, 1});
+        quad[2] = sf::Vertex({0, size.y}, sf::Color::White, {0, 0});
+        quad[3] = sf::Vertex({size.x, size.y}, sf::Color::White, {1, 0});
+        sf::RenderStates states(sf::BlendNone, sf::Transform(), nullptr, &effect.Shader);
+        w.Target.setView(sf::View(sf::FloatRect(0, 0, size.x, size.y)));
+        if (w.Preserve)
+            w.Target.pushGLStates();
+        w.Target.draw(quad, states);
+        if (w.Preserve)
+            w.Target.popGLStates();
+        w.Drawn = true;
+    });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DrawableStruct.hpp"
+#include "FontStruct.hpp"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <string>
+
+// A text refers to its font, which it does not own.
+struct sfString : csfml1::Drawable {
+    sf::Text Text;
+    const sfFont* Font = nullptr;
+    float Size = 30.f;
+    sfStringStyle Style = sfStringRegular;
+    // The last text handed out, NUL-terminated, so that the pointer stays valid after the call.
+    mutable std::string Utf8;
+    mutable std::u16string Utf16;
+
+    sf::FloatRect bounds() const { return Place.getTransform().transformRect(Text.getLocalBounds()); }
+};

@@ -3,7 +3,6 @@
 
 #include <csfml1/graphics.h>
 
-#include <new>
 
 namespace {
 
@@ -65,5 +64,5 @@ sfFont* sfFont_CreateFromMemory(const void* data, size_t sizeInBytes, unsigned i
 }
 
 void sfFont_Destroy(sfFont* font) {
-    delete font;
+    csfml1::guard([&] { delete font; });
 }

@@ -1,13 +1,14 @@
 #include "Convert.hpp"
 #include "Guard.hpp"
+#include "ImageFile.hpp"
 #include "ImageStruct.hpp"
+#include "window/X11.hpp"
 
 #include <csfml1/graphics.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <new>
+#include <vector>
 
 using csfml1::convert;
 
@@ -86,7 +87,8 @@ sfImage* sfImage_CreateFromFile(const char* filename) {
     if (!filename)
         return nullptr;
     return make([&](sf::Image& image) {
-        return image.loadFromFile(filename) && sizeFits(image.getSize().x, image.getSize().y);
+        std::vector<unsigned char> bytes;
+        return csfml1::imagefile::read(filename, bytes) && csfml1::imagefile::decode(bytes.data(), bytes.size(), image);
     });
 }
 
@@ -94,81 +96,92 @@ sfImage* sfImage_CreateFromMemory(const void* data, size_t sizeInBytes) {
     if (!data || sizeInBytes == 0)
         return nullptr;
     return make([&](sf::Image& image) {
-        return image.loadFromMemory(data, sizeInBytes) && sizeFits(image.getSize().x, image.getSize().y);
+        return csfml1::imagefile::decode(static_cast<const unsigned char*>(data), sizeInBytes, image);
     });
 }
 
 void sfImage_Destroy(sfImage* image) {
-    delete image;
+    csfml1::guard([&] { delete image; });
 }
 
 sfBool sfImage_SaveToFile(const sfImage* image, const char* filename) {
-    if (!image || !filename)
-        return sfFalse;
-    return image->Pixels.saveToFile(filename) ? sfTrue : sfFalse;
+    return csfml1::guard(sfFalse, [&] {
+        return csfml1::toC(image && filename && image->Pixels.saveToFile(filename));
+    });
 }
 
 void sfImage_CreateMaskFromColor(sfImage* image, sfColor colorKey, sfUint8 alpha) {
-    if (!image)
-        return;
-    image->Pixels.createMaskFromColor(convert(colorKey), alpha);
-    image->touch();
+    csfml1::guard([&] {
+        if (!image)
+            return;
+        image->Pixels.createMaskFromColor(convert(colorKey), alpha);
+        image->touch();
+    });
 }
 
 sfBool sfImage_Resize(sfImage* image, unsigned int width, unsigned int height, sfColor color) {
-    if (!image || width == 0 || height == 0 || !sizeFits(width, height))
-        return sfFalse;
-    try {
+    return csfml1::guard(sfFalse, [&] {
+        if (!image || width == 0 || height == 0 || !sizeFits(width, height))
+            return sfFalse;
         sf::Image resized;
         resized.create(width, height, convert(color));
         // Copies the shared top-left part; SFML clips the copy to the new size.
         resized.copy(image->Pixels, 0, 0);
         image->Pixels = resized;
-    } catch (const std::bad_alloc&) {
-        return sfFalse;
-    }
-    image->touch();
-    return sfTrue;
+        image->touch();
+        return sfTrue;
+    });
 }
 
 void sfImage_SetPixel(sfImage* image, unsigned int x, unsigned int y, sfColor color) {
-    if (!image || !inside(image, x, y))
-        return;
-    image->Pixels.setPixel(x, y, convert(color));
-    image->touch();
+    csfml1::guard([&] {
+        if (!image || !inside(image, x, y))
+            return;
+        image->Pixels.setPixel(x, y, convert(color));
+        image->touch();
+    });
 }
 
 sfColor sfImage_GetPixel(const sfImage* image, unsigned int x, unsigned int y) {
-    if (!image || !inside(image, x, y))
-        return sfColor{0, 0, 0, 0};
-    return convert(image->Pixels.getPixel(x, y));
+    return csfml1::guard(sfColor{0, 0, 0, 0}, [&] {
+        if (!image || !inside(image, x, y))
+            return sfColor{0, 0, 0, 0};
+        return convert(image->Pixels.getPixel(x, y));
+    });
 }
 
 const sfUint8* sfImage_GetPixelsPtr(const sfImage* image) {
-    if (!image || image->Pixels.getSize().x == 0 || image->Pixels.getSize().y == 0)
-        return nullptr;
-    return image->Pixels.getPixelsPtr();
+    return csfml1::guard<const sfUint8*>(nullptr, [&]() -> const sfUint8* {
+        if (!image || image->Pixels.getSize().x == 0 || image->Pixels.getSize().y == 0)
+            return nullptr;
+        return image->Pixels.getPixelsPtr();
+    });
 }
 
 void sfImage_Bind(sfImage* image) {
-    if (!image)
-        return;
-    sf::Texture::bind(&image->texture());
+    csfml1::guard([&] {
+        // A texture needs a GL context, and SFML ends the process when it finds no display for one.
+        if (!image || !csfml1::x11::displayAvailable())
+            return;
+        sf::Texture::bind(&image->texture());
+    });
 }
 
 void sfImage_SetSmooth(sfImage* image, sfBool smooth) {
-    if (image)
-        image->setSmooth(smooth != sfFalse);
+    csfml1::guard([&] {
+        if (image)
+            image->setSmooth(smooth != sfFalse);
+    });
 }
 
 unsigned int sfImage_GetWidth(const sfImage* image) {
-    return image ? image->Pixels.getSize().x : 0;
+    return csfml1::guard(0u, [&] { return image ? image->Pixels.getSize().x : 0u; });
 }
 
 unsigned int sfImage_GetHeight(const sfImage* image) {
-    return image ? image->Pixels.getSize().y : 0;
+    return csfml1::guard(0u, [&] { return image ? image->Pixels.getSize().y : 0u; });
 }
 
 sfBool sfImage_IsSmooth(const sfImage* image) {
-    return image && image->Smooth ? sfTrue : sfFalse;
+    return csfml1::guard(sfFalse, [&] { return csfml1::toC(image && image->Smooth); });
 }

@@ -65,10 +65,11 @@ inline std::optional<sfMouseButton> convert(sf::Mouse::Button button) {
 }
 
 // Where the hat points, from SFML's two hat axes (x to the right, y down as SFML reports it).
-float povAngle(unsigned joystick);
+CSFML1_API float povAngle(unsigned joystick);
 
-// SFML's event as ours; nothing for the kinds of event that this interface does not have.
-std::optional<sfEvent> convert(const sf::Event& event);
+// SFML's event as ours; nothing for the kinds of event that this interface does not have. Seen by
+// the tests of the translation.
+CSFML1_API std::optional<sfEvent> convert(const sf::Event& event);
 
 } // namespace csfml1
 

@@ -1,4 +1,5 @@
 #include "Convert.hpp"
+#include "Guard.hpp"
 #include "WindowStruct.hpp"
 #include "X11.hpp"
 
@@ -12,10 +13,6 @@ namespace {
 
 sf::Window* opened(const sfWindow* window) {
     return window && window->This && window->This->isOpen() ? window->This.get() : nullptr;
-}
-
-sfBool truth(bool value) {
-    return value ? sfTrue : sfFalse;
 }
 
 } // namespace
@@ -34,131 +31,167 @@ void csfml1::collectEvents(sfWindow& window) {
 }
 
 sfWindow* sfWindow_Create(sfVideoMode mode, const char* title, sfUint32 style, sfWindowSettings params) {
-    if (!csfml1::x11::displayAvailable() || !csfml1::x11::validSize(mode))
-        return nullptr;
-    const char* text = title ? title : "";
-    auto window = std::make_unique<sf::Window>(convert(mode), sf::String::fromUtf8(text, text + std::strlen(text)),
-                                               csfml1::convertStyle(style), convert(params));
-    if (!window->isOpen())
-        return nullptr;
-    return new sfWindow(std::move(window));
+    return csfml1::guard<sfWindow*>(nullptr, [&]() -> sfWindow* {
+        if (!csfml1::x11::displayAvailable() || !csfml1::x11::validSize(mode))
+            return nullptr;
+        const char* text = title ? title : "";
+        auto window = std::make_unique<sf::Window>(convert(mode), sf::String::fromUtf8(text, text + std::strlen(text)),
+                                                   csfml1::convertStyle(style), convert(params));
+        if (!window->isOpen())
+            return nullptr;
+        return csfml1::create<sfWindow>(std::move(window));
+    });
 }
 
 sfWindow* sfWindow_CreateFromHandle(sfWindowHandle handle, sfWindowSettings params) {
-    if (!csfml1::x11::adoptable(handle))
-        return nullptr;
-    auto window = std::make_unique<sf::Window>(static_cast<sf::WindowHandle>(handle), convert(params));
-    if (!window->isOpen())
-        return nullptr;
-    return new sfWindow(std::move(window));
+    return csfml1::guard<sfWindow*>(nullptr, [&]() -> sfWindow* {
+        if (!csfml1::x11::adoptable(handle))
+            return nullptr;
+        auto window = std::make_unique<sf::Window>(static_cast<sf::WindowHandle>(handle), convert(params));
+        if (!window->isOpen())
+            return nullptr;
+        return csfml1::create<sfWindow>(std::move(window));
+    });
 }
 
 void sfWindow_Destroy(sfWindow* window) {
-    if (!window)
-        return;
-    delete window;
-    csfml1::x11::settleSfml();
+    csfml1::guard([&] {
+        if (!window)
+            return;
+        delete window;
+        csfml1::x11::settleSfml();
+    });
 }
 
 void sfWindow_Close(sfWindow* window) {
-    if (sf::Window* w = opened(window)) {
-        w->close();
-        window->Pending.clear();
-    }
+    csfml1::guard([&] {
+        if (sf::Window* w = opened(window)) {
+            w->close();
+            window->Pending.clear();
+        }
+    });
 }
 
 sfBool sfWindow_IsOpened(const sfWindow* window) {
-    return truth(opened(window) != nullptr);
+    return csfml1::guard(sfFalse, [&] { return csfml1::toC(opened(window) != nullptr); });
 }
 
 sfUint32 sfWindow_GetWidth(const sfWindow* window) {
-    const sf::Window* w = opened(window);
-    return w ? w->getSize().x : 0;
+    return csfml1::guard(sfUint32{0}, [&] {
+        const sf::Window* w = opened(window);
+        return w ? w->getSize().x : 0;
+    });
 }
 
 sfUint32 sfWindow_GetHeight(const sfWindow* window) {
-    const sf::Window* w = opened(window);
-    return w ? w->getSize().y : 0;
+    return csfml1::guard(sfUint32{0}, [&] {
+        const sf::Window* w = opened(window);
+        return w ? w->getSize().y : 0;
+    });
 }
 
 sfWindowSettings sfWindow_GetSettings(const sfWindow* window) {
-    const sf::Window* w = opened(window);
-    return w ? convert(w->getSettings()) : sfWindowSettings{};
+    return csfml1::guard(sfWindowSettings{}, [&] {
+        const sf::Window* w = opened(window);
+        return w ? convert(w->getSettings()) : sfWindowSettings{};
+    });
 }
 
 sfBool sfWindow_GetEvent(sfWindow* window, sfEvent* event) {
-    if (!window || !event)
-        return sfFalse;
-    csfml1::collectEvents(*window);
-    if (window->Pending.empty())
-        return sfFalse;
-    *event = window->Pending.front();
-    window->Pending.pop_front();
-    return sfTrue;
+    return csfml1::guard(sfFalse, [&] {
+        if (!window || !event)
+            return sfFalse;
+        csfml1::collectEvents(*window);
+        if (window->Pending.empty())
+            return sfFalse;
+        *event = window->Pending.front();
+        window->Pending.pop_front();
+        return sfTrue;
+    });
 }
 
 void sfWindow_UseVerticalSync(sfWindow* window, sfBool enabled) {
-    if (sf::Window* w = opened(window))
-        w->setVerticalSyncEnabled(enabled != sfFalse);
+    csfml1::guard([&] {
+        if (sf::Window* w = opened(window))
+            w->setVerticalSyncEnabled(enabled != sfFalse);
+    });
 }
 
 void sfWindow_ShowMouseCursor(sfWindow* window, sfBool show) {
-    if (sf::Window* w = opened(window))
-        w->setMouseCursorVisible(show != sfFalse);
+    csfml1::guard([&] {
+        if (sf::Window* w = opened(window))
+            w->setMouseCursorVisible(show != sfFalse);
+    });
 }
 
 void sfWindow_SetCursorPosition(sfWindow* window, sfUint32 left, sfUint32 top) {
-    if (sf::Window* w = opened(window))
-        sf::Mouse::setPosition(sf::Vector2i(static_cast<int>(left), static_cast<int>(top)), *w);
+    csfml1::guard([&] {
+        if (sf::Window* w = opened(window))
+            sf::Mouse::setPosition(sf::Vector2i(static_cast<int>(left), static_cast<int>(top)), *w);
+    });
 }
 
 void sfWindow_SetPosition(sfWindow* window, sfInt32 left, sfInt32 top) {
-    if (sf::Window* w = opened(window))
-        w->setPosition(sf::Vector2i(left, top));
+    csfml1::guard([&] {
+        if (sf::Window* w = opened(window))
+            w->setPosition(sf::Vector2i(left, top));
+    });
 }
 
 void sfWindow_Show(sfWindow* window, sfBool state) {
-    if (sf::Window* w = opened(window))
-        w->setVisible(state != sfFalse);
+    csfml1::guard([&] {
+        if (sf::Window* w = opened(window))
+            w->setVisible(state != sfFalse);
+    });
 }
 
 void sfWindow_EnableKeyRepeat(sfWindow* window, sfBool enabled) {
-    if (sf::Window* w = opened(window))
-        w->setKeyRepeatEnabled(enabled != sfFalse);
+    csfml1::guard([&] {
+        if (sf::Window* w = opened(window))
+            w->setKeyRepeatEnabled(enabled != sfFalse);
+    });
 }
 
 sfBool sfWindow_SetActive(sfWindow* window, sfBool active) {
-    sf::Window* w = opened(window);
-    return truth(w && w->setActive(active != sfFalse));
+    return csfml1::guard(sfFalse, [&] {
+        sf::Window* w = opened(window);
+        return csfml1::toC(w && w->setActive(active != sfFalse));
+    });
 }
 
 void sfWindow_Display(sfWindow* window) {
-    sf::Window* w = opened(window);
-    if (!w)
-        return;
-    window->present();
-    // Measured after the display, so that a frame rate limit's wait counts in the frame.
-    const float elapsed = window->FrameClock.restart().asSeconds();
-    window->FrameTime = window->Displayed ? elapsed : 0.f;
-    window->Displayed = true;
-    // A program that never polls (one drawing into a toolkit's window) still has its events taken.
-    csfml1::collectEvents(*window);
+    csfml1::guard([&] {
+        sf::Window* w = opened(window);
+        if (!w)
+            return;
+        window->present();
+        // Measured after the display, so that a frame rate limit's wait counts in the frame.
+        const float elapsed = window->FrameClock.restart().asSeconds();
+        window->FrameTime = window->Displayed ? elapsed : 0.f;
+        window->Displayed = true;
+        // A program that never polls (one drawing into a toolkit's window) still has its events taken.
+        csfml1::collectEvents(*window);
+    });
 }
 
 sfInput* sfWindow_GetInput(sfWindow* window) {
-    return window ? &window->Input : nullptr;
+    return csfml1::guard<sfInput*>(nullptr, [&] { return window ? &window->Input : nullptr; });
 }
 
 void sfWindow_SetFramerateLimit(sfWindow* window, sfUint32 limit) {
-    if (sf::Window* w = opened(window))
-        w->setFramerateLimit(limit);
+    csfml1::guard([&] {
+        if (sf::Window* w = opened(window))
+            w->setFramerateLimit(limit);
+    });
 }
 
 float sfWindow_GetFrameTime(const sfWindow* window) {
-    return window ? window->FrameTime : 0.f;
+    return csfml1::guard(0.f, [&] { return window ? window->FrameTime : 0.f; });
 }
 
 void sfWindow_SetJoystickThreshold(sfWindow* window, float threshold) {
-    if (sf::Window* w = opened(window))
-        w->setJoystickThreshold(threshold);
+    csfml1::guard([&] {
+        if (sf::Window* w = opened(window))
+            w->setJoystickThreshold(threshold);
+    });
 }

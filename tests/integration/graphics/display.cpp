@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+// Held where the leak checker finds it: an optimised build drops a pointer that nothing reads, and
+// the context kept on purpose would then be reported as a leak. Outside any unnamed namespace so
+// that the store cannot be proven dead.
+sf::Context* keptContext = nullptr;
+
 namespace {
 
 class Display : public ::testing::Environment {
 public:
     void SetUp() override {
-        static sf::Context* const context = new sf::Context;
-        (void)context;
+        if (!keptContext)
+            keptContext = new sf::Context;
     }
 };
 

@@ -19,7 +19,8 @@ typedef struct sfSoundBuffer sfSoundBuffer;
 typedef struct sfSound sfSound;
 typedef struct sfMusic sfMusic;
 
-/* The one listener of the process; sounds are heard from where it stands. */
+/* The one listener of the process; sounds are heard from where it stands. A position given while
+   no sound or buffer exists is kept for the next ones. */
 CSFML1_API void sfListener_SetPosition(float x, float y, float z);
 
 /* Decoded 16-bit samples. The file and memory loaders read WAV, OGG/Vorbis and FLAC; null on

@@ -2,6 +2,7 @@
 start it, look at the screen, give it real input, listen to what it played."""
 import array
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -18,9 +19,9 @@ PATIENCE = 60
 
 
 class XServer:
-    """Xvfb on a free display, exactly the window's size, so the window fills the screen."""
+    """Xvfb on a free display, with room around the window."""
 
-    def __init__(self, size="800x600"):
+    def __init__(self, size="1280x1024"):
         read, write = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"],
@@ -48,9 +49,11 @@ class XServer:
             raise RuntimeError("xdotool %s failed: %s" % (args, done.stderr))
         return done.stdout
 
-    def screenshot(self):
+    def screenshot(self, box=None):
+        """The screen, or the part of it in box (left, top, width, height)."""
+        crop = ["-crop", "%dx%d+%d+%d" % (box[2], box[3], box[0], box[1]), "+repage"] if box else []
         done = subprocess.run(
-            ["import", "-display", self.display, "-window", "root", "-depth", "8", "ppm:-"],
+            ["import", "-display", self.display, "-window", "root", *crop, "-depth", "8", "ppm:-"],
             capture_output=True,
             timeout=PATIENCE,
         )
@@ -240,16 +243,26 @@ class Roadhum:
             found = self.server.tool("xdotool", "search", "--onlyvisible", "--name", TITLE)
             if found.returncode == 0 and found.stdout.split():
                 self.window = found.stdout.split()[0]
-                if Car(self.server.screenshot()).visible:
+                if Car(self.screenshot()).visible:
                     return self.window
             time.sleep(0.1)
         raise AssertionError("no roadhum window within %d s" % PATIENCE)
+
+    def geometry(self):
+        """The window's place on the screen and its size: (left, top, width, height)."""
+        info = self.server.tool("xwininfo", "-id", self.window).stdout
+        value = lambda name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
+        return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+    def screenshot(self):
+        """What the window shows, in its own coordinates."""
+        return self.server.screenshot(self.geometry())
 
     def car(self):
         """The car now, with the moment of the screenshot and the sound position at that moment."""
         heard = self.wave.frames()
         before = time.monotonic()
-        frame = self.server.screenshot()
+        frame = self.screenshot()
         return Car(frame), (before + time.monotonic()) / 2, heard, frame
 
     def speed(self, interval=1.0):
@@ -263,12 +276,12 @@ class Roadhum:
 
     def key(self, name, times=1):
         # The keyboard goes where the pointer is (no window manager): keep the pointer inside.
-        self.server.xdotool("mousemove", 400, 560)
+        self.server.xdotool("mousemove", "--window", self.window, 400, 560)
         for _ in range(times):
             self.server.xdotool("key", "--delay", 30, name)
 
     def click(self, x, y, button=1):
-        self.server.xdotool("mousemove", x, y)
+        self.server.xdotool("mousemove", "--window", self.window, x, y)
         self.server.xdotool("click", button)
 
     def stderr(self):

@@ -55,8 +55,7 @@ class Running(unittest.TestCase):
     def test_first_frame(self):
         info = self.server.tool("xwininfo", "-id", self.app.window).stdout
         self.assertIn('"Sound Spatialization Sample"', info)
-        self.assertRegex(info, r"Width: 800\s")
-        self.assertRegex(info, r"Height: 600\s")
+        self.assertEqual(self.app.geometry()[2:], (800, 600))
 
         car, _, _, frame = self.app.car()
         self.assertTrue(is_white(*frame.pixel(780, 580)) and is_white(*frame.pixel(5, 590)))
@@ -104,14 +103,14 @@ class Running(unittest.TestCase):
         self.app.key("Up")
         self.app.key("Down")
         time.sleep(0.3)
-        x, y = centre(self.crosshair(self.server.screenshot()))
+        x, y = centre(self.crosshair(self.app.screenshot()))
         self.assertEqual((round(x), round(y)), (400, 300))
         after = self.app.speed()
         self.assertLess(abs(after - before), max(40, before * 0.4), (before, after))
 
         self.app.click(600, 150)
         time.sleep(0.3)
-        x, y = centre(self.crosshair(self.server.screenshot()))
+        x, y = centre(self.crosshair(self.app.screenshot()))
         self.assertLessEqual(abs(x - 600), 1)
         self.assertLessEqual(abs(y - 150), 1)
 
@@ -119,7 +118,7 @@ class Running(unittest.TestCase):
         # Over the help text: a white box around the crosshair would hide the letters.
         self.app.click(200, 45)
         time.sleep(0.3)
-        frame = self.server.screenshot()
+        frame = self.app.screenshot()
         box = bounds(self.crosshair(frame))
         self.assertGreater(len(frame.where(is_text, box)), 10)
 

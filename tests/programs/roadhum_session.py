@@ -14,6 +14,15 @@ DATA = os.path.join(BIN, "roadhum", "Data")
 WM_CLOSE = os.path.join(BIN, "tests", "wm_close")
 TITLE = "Sound Spatialization Sample"
 
+SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "roadhum.supp")
+
+
+def sanitizer_env(env):
+    """`env` with the leak checker told about the native objects a load leaves behind by design."""
+    options = [o for o in env.get("LSAN_OPTIONS", "").split(":") if o]
+    return dict(env, LSAN_OPTIONS=":".join(options + ["suppressions=" + SUPPRESSIONS]))
+
+
 # Under the sanitizers and a loaded machine everything is slower: wait generously.
 PATIENCE = 60
 
@@ -229,7 +238,7 @@ class Roadhum:
                 "[general]\ndrivers=wave\nchannels=stereo\nsample-type=int16\nfrequency=44100\nhrtf=false\n"
                 "[wave]\nfile=%s\n" % self.wave.path
             )
-        env = dict(server.env(), ALSOFT_CONF=conf)
+        env = sanitizer_env(dict(server.env(), ALSOFT_CONF=conf))
         self.errors = open(os.path.join(self.scratch, "stderr.txt"), "w+b")
         self.process = subprocess.Popen([ROADHUM], cwd=self.folder, env=env, stdout=stdout, stderr=self.errors)
         self.window = None

@@ -11,7 +11,6 @@ from roadhum_session import (
     DATA,
     PATIENCE,
     ROADHUM,
-    Car,
     Roadhum,
     XServer,
     bounds,
@@ -20,6 +19,7 @@ from roadhum_session import (
     is_key,
     is_text,
     is_white,
+    sanitizer_env,
 )
 
 
@@ -150,12 +150,12 @@ class Running(unittest.TestCase):
         self.assertLess(heard_after(heard), 1 / 1.5, "right channel not louder once past")
 
     def test_window_manager_close_ends_with_status_0(self):
-        self.assertEqual(self.app.close(), 0)
+        self.assertEqual(self.app.close(), 0, self.app.stderr())
 
 
 def run_from(folder, server=None, timeout=PATIENCE):
     """roadhum run in `folder` with its standard output redirected: (status, stdout, stderr)."""
-    env = dict(os.environ)
+    env = sanitizer_env(dict(os.environ))
     if server:
         env["DISPLAY"] = server.display
     else:

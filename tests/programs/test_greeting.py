@@ -1,10 +1,13 @@
 """greethost and greetpeer as processes on port 9000, with each other and with raw peers."""
 import os
+import pty
 import re
+import select
 import socket
 import struct
 import subprocess
 import time
+import tty
 import unittest
 
 BIN = os.environ["ORVANE_BIN"]
@@ -108,6 +111,46 @@ class Exchange(unittest.TestCase):
             )
             + "$",
         )
+
+
+class OnATerminal(unittest.TestCase):
+    """Each line is shown as it is printed when standard output is a terminal."""
+
+    def start_on_terminal(self, program):
+        master, slave = pty.openpty()
+        tty.setraw(slave)  # no line discipline between the program's bytes and ours
+        process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=slave, stderr=subprocess.PIPE)
+        os.close(slave)
+        self.addCleanup(os.close, master)
+        self.addCleanup(lambda: process.poll() is None and process.kill())
+        return process, master
+
+    def shown(self, master, expected, timeout=10):
+        """What the terminal shows, read until `expected` has appeared or the time is up."""
+        data = b""
+        deadline = time.monotonic() + timeout
+        while len(data) < len(expected) and time.monotonic() < deadline:
+            ready, _, _ = select.select([master], [], [], 0.05)
+            if ready:
+                try:
+                    data += os.read(master, 4096)
+                except OSError:
+                    break
+        return data
+
+    def test_lines_are_shown_while_the_programs_still_wait(self):
+        host, host_tty = self.start_on_terminal(HOST)
+        # Shown while the host is blocked in its accept, before any client exists.
+        self.assertEqual(self.shown(host_tty, crlf(HOST_LINES[:1])), crlf(HOST_LINES[:1]))
+        peer, peer_tty = self.start_on_terminal(PEER)
+        self.assertEqual(self.shown(host_tty, crlf(HOST_LINES[1:])), crlf(HOST_LINES[1:]))
+        self.assertEqual(self.shown(peer_tty, crlf(PEER_LINES)), crlf(PEER_LINES))
+        # Both are still at their final wait: nothing was held back for the exit.
+        self.assertIsNone(host.poll())
+        self.assertIsNone(peer.poll())
+        for process in (host, peer):
+            process.communicate(b"\n", timeout=30)
+            self.assertEqual(process.returncode, 0)
 
 
 class RawPeers(unittest.TestCase):

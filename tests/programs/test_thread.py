@@ -21,6 +21,14 @@ class ShutDown(unittest.TestCase):
                 self.assertEqual(done.returncode, 0, done.stderr)
                 self.assertEqual(done.stdout, b"main returns\nworker done\nundone\n")
 
+    def test_deleting_threads_whose_bodies_still_run_while_launching_new_ones(self):
+        # Each run once aborted about every other time; a few runs make a slip show.
+        for attempt in range(5):
+            with self.subTest(attempt=attempt):
+                done = run("launch-loop")
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stdout, b"main returns\nundone\n")
+
     def test_error_ending_a_waited_thread_is_reported_and_stops_shut_down(self):
         for mode in ("fails-late", "object-gone-fails"):
             with self.subTest(mode=mode):

@@ -61,6 +61,14 @@ int body() {
             },
             nullptr);
         self->launch();
+    } else if (m == "launch-loop") {
+        // Objects deleted while their bodies may still run, over and over: each launch reclaims
+        // the bodies that ended, and one that ends while that happens must still be joined.
+        for (int i = 0; i < 2000; ++i) {
+            auto* thread = new orvane::Thread(orvane::Thread::Callback(), nullptr);
+            thread->launch();
+            delete thread;
+        }
     } else if (m == "ended-before") {
         static orvane::Thread early(&failAtOnce, nullptr);
         early.launch();

@@ -2,6 +2,17 @@
 
 #include <SFML/Network/UdpSocket.hpp>
 
+namespace csfml1 {
+
+// SFML reports a refused bind on standard error; this interface answers false and prints nothing,
+// as its TCP listener does.
+class QuietUdpSocket : public sf::UdpSocket {
+public:
+    bool bindQuietly(unsigned short port);
+};
+
+} // namespace csfml1
+
 struct sfSocketUDP {
-    sf::UdpSocket Socket;
+    csfml1::QuietUdpSocket Socket;
 };

@@ -1,22 +1,25 @@
 #include "ClockStruct.hpp"
+#include "Guard.hpp"
 
 #include <csfml1/system.h>
 
-#include <new>
+using csfml1::guard;
 
 sfClock* sfClock_Create(void) {
-    return new (std::nothrow) sfClock;
+    return csfml1::create<sfClock>();
 }
 
 void sfClock_Destroy(sfClock* clock) {
-    delete clock;
+    guard([&] { delete clock; });
 }
 
 float sfClock_GetTime(sfClock* clock) {
-    return clock ? clock->This.getElapsedTime().asSeconds() : 0.f;
+    return guard(0.f, [&] { return clock ? clock->This.getElapsedTime().asSeconds() : 0.f; });
 }
 
 void sfClock_Reset(sfClock* clock) {
-    if (clock)
-        clock->This.restart();
+    guard([&] {
+        if (clock)
+            clock->This.restart();
+    });
 }

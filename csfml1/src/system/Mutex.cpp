@@ -1,23 +1,28 @@
+#include "Guard.hpp"
 #include "MutexStruct.hpp"
 
 #include <csfml1/system.h>
 
-#include <new>
+using csfml1::guard;
 
 sfMutex* sfMutex_Create(void) {
-    return new (std::nothrow) sfMutex;
+    return csfml1::create<sfMutex>();
 }
 
 void sfMutex_Destroy(sfMutex* mutex) {
-    delete mutex;
+    guard([&] { delete mutex; });
 }
 
 void sfMutex_Lock(sfMutex* mutex) {
-    if (mutex)
-        mutex->This.lock();
+    guard([&] {
+        if (mutex)
+            mutex->This.lock();
+    });
 }
 
 void sfMutex_Unlock(sfMutex* mutex) {
-    if (mutex)
-        mutex->This.unlock();
+    guard([&] {
+        if (mutex)
+            mutex->This.unlock();
+    });
 }

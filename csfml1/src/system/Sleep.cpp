@@ -1,3 +1,5 @@
+#include "Guard.hpp"
+
 #include <csfml1/system.h>
 
 #include <SFML/System/Sleep.hpp>
@@ -8,6 +10,8 @@ void sfSleep(float duration) {
     // SFML counts in 64-bit microseconds; a longer (or infinite) wait would overflow that count.
     constexpr float longest = 9.2e12f;
     // NaN compares false, so it sleeps no more than zero does.
-    if (duration > 0.f)
-        sf::sleep(sf::seconds(std::min(duration, longest)));
+    csfml1::guard([&] {
+        if (duration > 0.f)
+            sf::sleep(sf::seconds(std::min(duration, longest)));
+    });
 }

@@ -1,5 +1,6 @@
 #include "orvane/graphics/image.hpp"
 
+#include "orvane/detail/convert.hpp"
 #include "orvane/runtime/text.hpp"
 
 namespace orvane {
@@ -36,7 +37,7 @@ bool Image::loadFromPixels(std::uint32_t width, std::uint32_t height, std::span<
 }
 
 bool Image::saveToFile(std::string_view file) const {
-    return ::sfImage_SaveToFile(handle_, CText(file).get()) != 0;
+    return detail::fromC(::sfImage_SaveToFile(handle_, CText(file).get()));
 }
 
 bool Image::createFromColor(std::uint32_t width, std::uint32_t height, Color fill) {
@@ -49,7 +50,7 @@ void Image::createMaskFromColor(Color key, std::uint8_t alpha) {
 }
 
 bool Image::resize(std::uint32_t width, std::uint32_t height, Color fill) {
-    return ::sfImage_Resize(handle_, width, height, fill.toNative()) != 0;
+    return detail::fromC(::sfImage_Resize(handle_, width, height, fill.toNative()));
 }
 
 void Image::setPixel(std::uint32_t x, std::uint32_t y, Color color) {
@@ -76,7 +77,7 @@ void Image::bind() {
 }
 
 void Image::setSmooth(bool smooth) {
-    ::sfImage_SetSmooth(handle_, smooth ? sfTrue : sfFalse);
+    ::sfImage_SetSmooth(handle_, detail::toC(smooth));
 }
 
 std::uint32_t Image::getWidth() const {
@@ -88,7 +89,7 @@ std::uint32_t Image::getHeight() const {
 }
 
 bool Image::isSmooth() const {
-    return ::sfImage_IsSmooth(handle_) != 0;
+    return detail::fromC(::sfImage_IsSmooth(handle_));
 }
 
 sfImage* Image::getHandle() const noexcept {

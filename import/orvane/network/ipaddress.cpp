@@ -1,5 +1,7 @@
 #include "orvane/network/ipaddress.hpp"
 
+#include "orvane/detail/convert.hpp"
+
 #include "orvane/runtime/text.hpp"
 
 #include <cstring>
@@ -17,7 +19,7 @@ std::string IPAddress::toString() const {
 }
 
 bool IPAddress::isValid() const {
-    return ::sfIPAddress_IsValid(address_) != 0;
+    return detail::fromC(::sfIPAddress_IsValid(address_));
 }
 
 bool IPAddress::equals(const IPAddress& other) const {

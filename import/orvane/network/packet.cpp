@@ -1,5 +1,7 @@
 #include "orvane/network/packet.hpp"
 
+#include "orvane/detail/convert.hpp"
+
 #include "orvane/runtime/exception.hpp"
 #include "orvane/runtime/text.hpp"
 
@@ -36,7 +38,7 @@ std::uint32_t Packet::getDataSize() const {
 }
 
 bool Packet::canRead() const {
-    return ::sfPacket_CanRead(handle_) != 0;
+    return detail::fromC(::sfPacket_CanRead(handle_));
 }
 
 void Packet::onSend() {}

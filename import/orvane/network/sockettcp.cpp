@@ -1,6 +1,7 @@
 #include "orvane/network/sockettcp.hpp"
 
-#include "orvane/network/blankrecord.hpp"
+#include "orvane/detail/blankrecord.hpp"
+#include "orvane/detail/convert.hpp"
 #include "orvane/runtime/exception.hpp"
 
 #include <algorithm>
@@ -14,12 +15,15 @@ constexpr const char* socketFile = "..\\..\\import\\orvane\\network\\sockettcp";
 SocketTCP::SocketTCP() : handle_(::sfSocketTCP_Create()) {}
 
 SocketTCP::~SocketTCP() {
+    for (sfSocketTCP* socket : replaced_)
+        ::sfSocketTCP_Destroy(socket);
     if (handle_)
         ::sfSocketTCP_Destroy(handle_);
 }
 
 bool SocketTCP::connect(std::uint16_t port, const IPAddress& host) {
-    return ::sfSocketTCP_Connect(handle_, port, host.toNative()) != 0;
+    untouched_ = false;
+    return detail::fromC(::sfSocketTCP_Connect(handle_, port, host.toNative()));
 }
 
 bool SocketTCP::connect(std::uint16_t port, std::string_view host) {
@@ -28,16 +32,23 @@ bool SocketTCP::connect(std::uint16_t port, std::string_view host) {
 }
 
 bool SocketTCP::listen(std::uint16_t port) {
-    return ::sfSocketTCP_Listen(handle_, port) != 0;
+    untouched_ = false;
+    return detail::fromC(::sfSocketTCP_Listen(handle_, port));
 }
 
 SocketStatus SocketTCP::acceptInto(SocketTCP& connected, sfIPAddress* address) {
     sfSocketTCP* accepted = nullptr;
-    const auto status = static_cast<SocketStatus>(::sfSocketTCP_Accept(handle_, &accepted, address));
-    // The socket that `connected` made for itself is replaced; release it rather than leak it.
-    if (connected.handle_ && connected.handle_ != accepted)
-        ::sfSocketTCP_Destroy(connected.handle_);
+    const auto status = detail::fromC<SocketStatus>(::sfSocketTCP_Accept(handle_, &accepted, address));
+    if (connected.handle_ && connected.handle_ != accepted) {
+        // The socket that `connected` made for itself and never used is released rather than
+        // leaked; one in use is kept until `connected` goes.
+        if (connected.untouched_)
+            ::sfSocketTCP_Destroy(connected.handle_);
+        else
+            connected.replaced_.push_back(connected.handle_);
+    }
     connected.handle_ = accepted;
+    connected.untouched_ = false;
     return status;
 }
 
@@ -54,7 +65,7 @@ SocketStatus SocketTCP::accept(SocketTCP& connected, std::shared_ptr<IPAddress>&
 }
 
 SocketStatus SocketTCP::send(std::span<const std::byte> data) {
-    return static_cast<SocketStatus>(
+    return detail::fromC<SocketStatus>(
         ::sfSocketTCP_Send(handle_, reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
@@ -65,24 +76,24 @@ SocketStatus SocketTCP::receive(std::span<std::byte> buffer, std::uint32_t& rece
     const std::size_t most = std::min<std::size_t>(buffer.size(), std::numeric_limits<std::uint32_t>::max());
     std::size_t got = 0;
     const auto status =
-        static_cast<SocketStatus>(::sfSocketTCP_Receive(handle_, reinterpret_cast<char*>(buffer.data()), most, &got));
+        detail::fromC<SocketStatus>(::sfSocketTCP_Receive(handle_, reinterpret_cast<char*>(buffer.data()), most, &got));
     received = static_cast<std::uint32_t>(std::min(got, most));
     return status;
 }
 
 SocketStatus SocketTCP::send(Packet& packet) {
     packet.onSend();
-    return static_cast<SocketStatus>(::sfSocketTCP_SendPacket(handle_, packet.getHandle()));
+    return detail::fromC<SocketStatus>(::sfSocketTCP_SendPacket(handle_, packet.getHandle()));
 }
 
 SocketStatus SocketTCP::receive(Packet& packet) {
-    const auto status = static_cast<SocketStatus>(::sfSocketTCP_ReceivePacket(handle_, packet.getHandle()));
+    const auto status = detail::fromC<SocketStatus>(::sfSocketTCP_ReceivePacket(handle_, packet.getHandle()));
     packet.onReceive();
     return status;
 }
 
 bool SocketTCP::isValid() const {
-    return ::sfSocketTCP_IsValid(handle_) != 0;
+    return detail::fromC(::sfSocketTCP_IsValid(handle_));
 }
 
 bool SocketTCP::equals(const SocketTCP& other) const {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -30,6 +31,8 @@ public:
     virtual bool connect(std::uint16_t port, std::string_view host);
     virtual bool listen(std::uint16_t port);
     // Hands the next connection to `connected`, whose native socket it replaces whatever the status.
+    // A replaced socket that had connected, listened or been accepted into lives on until
+    // `connected` is destroyed.
     virtual SocketStatus accept(SocketTCP& connected);
     // As above; `address` receives a new address, the peer's after SocketStatus::Done.
     virtual SocketStatus accept(SocketTCP& connected, std::shared_ptr<IPAddress>& address);
@@ -48,6 +51,12 @@ private:
     SocketStatus acceptInto(SocketTCP& connected, sfIPAddress* address);
 
     sfSocketTCP* handle_;
+    // True while `handle_` is the socket the constructor made and nothing has used it: the only
+    // native socket that an accept may release when it replaces it.
+    bool untouched_ = true;
+    // Native sockets that an accept replaced while they were in use: a connection the program
+    // holds lives until this wrapper is destroyed.
+    std::vector<sfSocketTCP*> replaced_;
 };
 
 } // namespace orvane

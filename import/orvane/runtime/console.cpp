@@ -1,6 +1,6 @@
 #include "orvane/runtime/console.hpp"
 
-#include "orvane/runtime/fdwrite.hpp"
+#include "orvane/detail/fdwrite.hpp"
 #include "orvane/runtime/runtime.hpp"
 #include "orvane/runtime/utf.hpp"
 
@@ -22,7 +22,7 @@ public:
         if (buffer_.size() + line.size() > capacity)
             flushLocked();
         if (line.size() >= capacity)
-            runtime::writeFully(1, line.data(), line.size());
+            detail::writeFully(1, line.data(), line.size());
         else
             buffer_ += line;
         if (terminal_)
@@ -36,7 +36,7 @@ public:
 
 private:
     void flushLocked() noexcept {
-        runtime::writeFully(1, buffer_.data(), buffer_.size());
+        detail::writeFully(1, buffer_.data(), buffer_.size());
         buffer_.clear();
     }
 

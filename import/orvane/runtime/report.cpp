@@ -1,7 +1,7 @@
 #include "orvane/runtime/report.hpp"
 
 #include "orvane/runtime/exception.hpp"
-#include "orvane/runtime/fdwrite.hpp"
+#include "orvane/detail/fdwrite.hpp"
 
 #include <cxxabi.h>
 #include <cstdlib>
@@ -38,7 +38,7 @@ void reportError(std::exception_ptr error) noexcept {
     } catch (...) {
         line = "orvane: error while reporting an error\n";
     }
-    runtime::writeFully(1, line.data(), line.size());
+    detail::writeFully(1, line.data(), line.size());
 }
 
 } // namespace orvane

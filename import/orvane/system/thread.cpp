@@ -2,13 +2,12 @@
 
 #include "orvane/runtime/exception.hpp"
 #include "orvane/runtime/runtime.hpp"
-#include "orvane/system/threadfacility.hpp"
+#include "orvane/detail/threadfacility.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -17,7 +16,7 @@
 
 namespace orvane {
 
-namespace threadfacility {
+namespace detail::threadfacility {
 namespace {
 std::atomic<Start> currentStart{&startStandard};
 }
@@ -29,7 +28,7 @@ std::thread startStandard(std::function<void()> body) {
 Start exchangeStart(Start start) noexcept {
     return currentStart.exchange(start ? start : &startStandard);
 }
-} // namespace threadfacility
+} // namespace detail::threadfacility
 
 namespace {
 constexpr const char* creatingFailed = "Error creating thread";
@@ -144,10 +143,16 @@ void remember(const std::shared_ptr<ThreadCore>& core) {
     {
         Registry& r = registry();
         const std::lock_guard lock(r.mutex);
-        // Threads whose objects are gone and whose bodies have ended are reclaimed here.
-        const auto done = [](const auto& c) { return c->orphaned.load() && !c->alive.load(); };
-        std::copy_if(r.cores.begin(), r.cores.end(), std::back_inserter(finishedOrphans), done);
-        std::erase_if(r.cores, done);
+        // Threads whose objects are gone and whose bodies have ended are reclaimed here. Each core
+        // is judged once: one judged twice could end in between, be dropped unjoined, and take
+        // a joinable std::thread down with it.
+        std::vector<std::shared_ptr<ThreadCore>> kept;
+        // Room first, so that nothing can fail halfway through moving the cores.
+        kept.reserve(r.cores.size() + 1);
+        finishedOrphans.reserve(r.cores.size());
+        for (auto& c : r.cores)
+            (c->orphaned.load() && !c->alive.load() ? finishedOrphans : kept).push_back(std::move(c));
+        r.cores = std::move(kept);
         if (std::find(r.cores.begin(), r.cores.end(), core) == r.cores.end())
             r.cores.push_back(core);
     }
@@ -250,7 +255,7 @@ void Thread::launch() {
         core.error = nullptr;
         core.alive.store(true);
         try {
-            core.system = threadfacility::currentStart.load()([c = core_] { threadEntry(c); });
+            core.system = detail::threadfacility::currentStart.load()([c = core_] { threadEntry(c); });
         } catch (const std::system_error&) {
             throw ThreadException(creatingFailed);
         }

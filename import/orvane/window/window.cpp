@@ -1,5 +1,7 @@
 #include "orvane/window/window.hpp"
 
+#include "orvane/detail/convert.hpp"
+
 #include "orvane/runtime/text.hpp"
 
 namespace orvane {
@@ -29,7 +31,7 @@ void Window::release() noexcept {
 
 void Window::create(const VideoMode& mode, std::string_view title, Style style, const WindowSettings& settings) {
     release();
-    handle_ = ::sfWindow_Create(mode.toNative(), CText(title).get(), static_cast<sfUint32>(style), settings.toNative());
+    handle_ = ::sfWindow_Create(mode.toNative(), CText(title).get(), detail::toC<sfUint32>(style), settings.toNative());
 }
 
 void Window::create(WindowHandle native, const WindowSettings& settings) {
@@ -43,7 +45,7 @@ void Window::close() {
 }
 
 bool Window::isOpened() const {
-    return handle_ && ::sfWindow_IsOpened(handle_) != 0;
+    return handle_ && detail::fromC(::sfWindow_IsOpened(handle_));
 }
 
 std::uint32_t Window::getWidth() const {
@@ -60,17 +62,17 @@ WindowSettings Window::getSettings() const {
 
 bool Window::getEvent(Event& event) {
     // Event has the library's layout: the record itself is handed over.
-    return handle_ && ::sfWindow_GetEvent(handle_, reinterpret_cast<sfEvent*>(&event)) != 0;
+    return handle_ && detail::fromC(::sfWindow_GetEvent(handle_, reinterpret_cast<sfEvent*>(&event)));
 }
 
 void Window::useVerticalSync(bool enabled) {
     if (handle_)
-        ::sfWindow_UseVerticalSync(handle_, enabled ? sfTrue : sfFalse);
+        ::sfWindow_UseVerticalSync(handle_, detail::toC(enabled));
 }
 
 void Window::showMouseCursor(bool show) {
     if (handle_)
-        ::sfWindow_ShowMouseCursor(handle_, show ? sfTrue : sfFalse);
+        ::sfWindow_ShowMouseCursor(handle_, detail::toC(show));
 }
 
 void Window::setCursorPosition(std::uint32_t left, std::uint32_t top) {
@@ -85,16 +87,16 @@ void Window::setPosition(std::int32_t left, std::int32_t top) {
 
 void Window::show(bool state) {
     if (handle_)
-        ::sfWindow_Show(handle_, state ? sfTrue : sfFalse);
+        ::sfWindow_Show(handle_, detail::toC(state));
 }
 
 void Window::enableKeyRepeat(bool enabled) {
     if (handle_)
-        ::sfWindow_EnableKeyRepeat(handle_, enabled ? sfTrue : sfFalse);
+        ::sfWindow_EnableKeyRepeat(handle_, detail::toC(enabled));
 }
 
 bool Window::setActive(bool active) {
-    return handle_ && ::sfWindow_SetActive(handle_, active ? sfTrue : sfFalse) != 0;
+    return handle_ && detail::fromC(::sfWindow_SetActive(handle_, detail::toC(active)));
 }
 
 void Window::display() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <array>
 #include <cstring>
 #include <thread>
@@ -83,6 +85,32 @@ TEST(SocketTCPLoopback, AServerCanListenAgainRightAfterClosingFirst) {
         // The server's side closes first (the wrappers go out of scope before `client`), so its
         // end of the connection lingers in TIME_WAIT on `port`.
     }
+}
+
+// True when the peer closed `fd`'s connection within `ms` milliseconds.
+bool closedByPeer(const loopback::Fd& fd, int ms) {
+    pollfd p{fd.get(), POLLIN, 0};
+    if (::poll(&p, 1, ms) <= 0)
+        return false;
+    char byte = 0;
+    return ::recv(fd.get(), &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+TEST(SocketTCPLoopback, AcceptIntoAConnectedSocketLeavesItsConnectionOpenUntilTheWrapperGoes) {
+    const std::uint16_t port = loopback::freePort();
+    SocketTCP listener;
+    ASSERT_TRUE(listener.listen(port));
+    const loopback::Fd first = loopback::connectTo(port);
+    const loopback::Fd second = loopback::connectTo(port);
+    {
+        SocketTCP connection;
+        ASSERT_EQ(listener.accept(connection), SocketStatus::Done);
+        ASSERT_EQ(listener.accept(connection), SocketStatus::Done);
+        EXPECT_FALSE(closedByPeer(first, 200)) << "the first connection was closed by the second accept";
+        EXPECT_FALSE(closedByPeer(second, 0));
+    }
+    EXPECT_TRUE(closedByPeer(first, 5000));
+    EXPECT_TRUE(closedByPeer(second, 5000));
 }
 
 TEST(SocketTCPLoopback, ReceiveAfterThePeerClosedIsDisconnected) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace orvane;
@@ -32,6 +33,53 @@ TEST_F(SocketTCPTest, AcceptWithoutAddressAsksForNone) {
     EXPECT_EQ(connected.getHandle(), accepted);
     // The socket that `connected` made for itself is released, not leaked.
     EXPECT_EQ(rec::last("sfSocketTCP_Destroy").arguments, Names{rec::show(made)});
+}
+
+// Only the unused socket a wrapper made for itself is released by an accept; a connection or a
+// listener it held stays open until the wrapper itself goes.
+TEST_F(SocketTCPTest, AcceptIntoASocketInUseKeepsItsOldSocketUntilTheWrapperGoes) {
+    const struct {
+        const char* use;
+        void (*prepare)(SocketTCP&);
+    } cases[] = {
+        {"connected", [](SocketTCP& s) { s.connect(9, "127.0.0.1"); }},
+        {"listening", [](SocketTCP& s) { s.listen(9); }},
+        {"accepted into", [](SocketTCP& s) { SocketTCP().accept(s); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.use);
+        rec::reset();
+        SocketTCP listener;
+        std::vector<sfSocketTCP*> held;
+        {
+            SocketTCP connected;
+            rec::answer<&sfSocketTCP_Accept>([](sfSocketTCP*, sfSocketTCP** out, sfIPAddress*) {
+                *out = rec::handle<sfSocketTCP>();
+                return sfSocketDone;
+            });
+            rec::returns<&sfSocketTCP_Connect>(sfTrue);
+            rec::returns<&sfSocketTCP_Listen>(sfTrue);
+            c.prepare(connected);
+            const std::size_t destroyedBefore = rec::count("sfSocketTCP_Destroy");
+            held.push_back(connected.getHandle());
+            ASSERT_EQ(listener.accept(connected), SocketStatus::Done);
+            held.push_back(connected.getHandle());
+            ASSERT_EQ(listener.accept(connected), SocketStatus::Done);
+            held.push_back(connected.getHandle());
+            EXPECT_EQ(rec::count("sfSocketTCP_Destroy"), destroyedBefore) << "no connection is closed under the program";
+            rec::reset();
+        }
+        Names destroyed;
+        for (const auto& call : rec::calls())
+            if (call.function == "sfSocketTCP_Destroy")
+                destroyed.push_back(call.arguments.at(0));
+        Names expected;
+        for (sfSocketTCP* socket : held)
+            expected.push_back(rec::show(socket));
+        std::sort(destroyed.begin(), destroyed.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(destroyed, expected) << "each socket it ever held is destroyed once, with the wrapper";
+    }
 }
 
 TEST_F(SocketTCPTest, AcceptWithAddressHandsA0xFFRecordAndDeliversWhatTheLibraryLeft) {

@@ -7,7 +7,9 @@
 
 #include <malloc.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <limits>
 #include <vector>
 
@@ -38,6 +40,69 @@ TEST(AllocTest, HeapWithNothingToGiveRaisesTheAssertion) {
         EXPECT_EQ(e.file(), "../../import\\orvane\\system\\alloc");
         EXPECT_GT(e.line(), 0u);
     }
+}
+
+// Block classes too large for any heap: their `new` can only come back through the class's own
+// allocation, which raises the assertion where the global heap would throw std::bad_alloc.
+constexpr std::size_t beyondAnyHeap = std::size_t{1} << 62;
+struct Huge : ClassAllocation {
+    std::byte bytes[beyondAnyHeap];
+};
+struct alignas(64) HugeAligned : ClassAllocation {
+    std::byte bytes[beyondAnyHeap];
+};
+struct Small : ClassAllocation {
+    ~Small() {} // arrays of it carry a count ahead of their elements
+    std::int16_t sample = 0;
+};
+struct alignas(64) Aligned : Object, ClassAllocation {
+    std::int16_t samples[8] = {};
+};
+
+TEST(AllocTest, EveryFormOfNewGoesThroughTheClassAllocation) {
+    // Runtime counts, so that no compiler sees the size in advance.
+    volatile std::size_t elements = beyondAnyHeap / sizeof(Small);
+    volatile std::size_t alignedElements = beyondAnyHeap / sizeof(Aligned);
+    const struct {
+        const char* form;
+        void (*make)(std::size_t, std::size_t);
+    } forms[] = {
+        {"new", [](std::size_t, std::size_t) { delete new Huge; }},
+        {"aligned new", [](std::size_t, std::size_t) { delete new HugeAligned; }},
+        {"new[]", [](std::size_t n, std::size_t) { delete[] new Small[n]; }},
+        {"aligned new[]", [](std::size_t, std::size_t n) { delete[] new Aligned[n]; }},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        try {
+            f.make(elements, alignedElements);
+            ADD_FAILURE() << "the heap gave a block beyond its size";
+        } catch (const AssertException& e) {
+            EXPECT_EQ(e.message(), "Assertion failure");
+            EXPECT_EQ(e.file(), "../../import\\orvane\\system\\alloc");
+        } catch (const std::bad_alloc&) {
+            ADD_FAILURE() << "the block came from the global heap";
+        }
+    }
+}
+
+TEST(AllocTest, ExtendedAlignmentIsKeptInEveryForm) {
+    std::vector<Object*> singles;
+    for (int i = 0; i < 32; ++i) {
+        singles.push_back(new Aligned);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(singles.back()) % 64, 0u);
+    }
+    for (Object* single : singles)
+        delete single; // through the root class, as the queues release their blocks
+    for (std::size_t n : {1u, 3u, 17u}) {
+        Aligned* many = new Aligned[n];
+        for (std::size_t i = 0; i < n; ++i)
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&many[i]) % 64, 0u);
+        delete[] many;
+    }
+    Small* few = new Small[5];
+    few[4].sample = 4;
+    delete[] few;
 }
 
 TEST(AllocTest, ObjectsLiveInTheirBlockUntilDeleted) {

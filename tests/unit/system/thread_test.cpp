@@ -1,7 +1,7 @@
 #include "orvane/system/thread.hpp"
 
 #include "orvane/runtime/exception.hpp"
-#include "orvane/system/threadfacility.hpp"
+#include "orvane/detail/threadfacility.hpp"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,7 @@ std::thread refuse(std::function<void()>) {
 TEST(ThreadTest, PlatformThatCannotStartRaisesErrorCreatingThread) {
     std::atomic<int> runs{0};
     Thread thread([&](void*) { ++runs; }, nullptr);
-    const auto standard = threadfacility::exchangeStart(&refuse);
+    const auto standard = detail::threadfacility::exchangeStart(&refuse);
     try {
         thread.launch();
         ADD_FAILURE() << "launch returned";
@@ -159,7 +159,7 @@ TEST(ThreadTest, PlatformThatCannotStartRaisesErrorCreatingThread) {
         EXPECT_EQ(e.message(), "Error creating thread");
         EXPECT_EQ(e.file(), "");
     }
-    threadfacility::exchangeStart(standard);
+    detail::threadfacility::exchangeStart(standard);
     // Nothing runs and nothing is left running: wait returns, and a new launch starts the body.
     thread.wait();
     EXPECT_EQ(runs, 0);

@@ -1,9 +1,11 @@
 #pragma once
 
+// Internal to the binding: how Thread starts its system threads, and the seam its tests use.
+
 #include <functional>
 #include <thread>
 
-namespace orvane::threadfacility {
+namespace orvane::detail::threadfacility {
 
 // Starts a system thread running `body` with the platform's default stack size; raises
 // std::system_error when the platform cannot.
@@ -16,4 +18,4 @@ std::thread startStandard(std::function<void()> body);
 // a test making the platform fail on demand, which std::thread cannot be asked to do.
 Start exchangeStart(Start start) noexcept;
 
-} // namespace orvane::threadfacility
+} // namespace orvane::detail::threadfacility

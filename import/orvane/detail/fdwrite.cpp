@@ -1,10 +1,10 @@
-#include "orvane/runtime/fdwrite.hpp"
+#include "orvane/detail/fdwrite.hpp"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace orvane::runtime {
+namespace orvane::detail {
 
 void writeFully(int fd, const char* data, std::size_t size) noexcept {
     while (size > 0) {
@@ -18,4 +18,4 @@ void writeFully(int fd, const char* data, std::size_t size) noexcept {
     }
 }
 
-} // namespace orvane::runtime
+} // namespace orvane::detail

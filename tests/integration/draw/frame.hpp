@@ -3,6 +3,7 @@
 // A small render window to draw into and read back, and the pixels that tests draw with.
 
 #include "orvane/graphics/color.hpp"
+#include "orvane/graphics/font.hpp"
 #include "orvane/graphics/image.hpp"
 #include "orvane/graphics/renderwindow.hpp"
 
@@ -49,14 +50,37 @@ inline void check(const orvane::Image& image, const std::vector<Expect>& expecte
     }
 }
 
+// An image of one colour. Made over a native image that it adopts: a load leaves the image that
+// the default constructor made behind, for whoever was given it.
+inline std::shared_ptr<orvane::Image> filled(std::uint32_t width, std::uint32_t height, orvane::Color color) {
+    auto image = std::make_shared<orvane::Image>(::sfImage_CreateFromColor(width, height, color.toNative()));
+    EXPECT_NE(image->getHandle(), nullptr);
+    return image;
+}
+
 // 2 x 2: red, green on top; blue, white below.
 inline std::shared_ptr<orvane::Image> quad() {
-    auto image = std::make_shared<orvane::Image>();
-    EXPECT_TRUE(image->createFromColor(2, 2, orvane::Color::WHITE));
+    auto image = filled(2, 2, orvane::Color::WHITE);
     image->setPixel(0, 0, orvane::Color::RED);
     image->setPixel(1, 0, orvane::Color::GREEN);
     image->setPixel(0, 1, orvane::Color::BLUE);
     return image;
 }
+
+// DejaVu Sans, released at the end.
+class DejaVu {
+public:
+    DejaVu() : native_(::sfFont_CreateFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 30, nullptr)) {
+        EXPECT_NE(native_, nullptr);
+    }
+    ~DejaVu() { ::sfFont_Destroy(native_); }
+    DejaVu(const DejaVu&) = delete;
+    DejaVu& operator=(const DejaVu&) = delete;
+    const orvane::Font& font() const { return font_; }
+
+private:
+    sfFont* native_;
+    orvane::Font font_{native_};
+};
 
 } // namespace frame

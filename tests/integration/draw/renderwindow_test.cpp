@@ -105,8 +105,8 @@ TEST_F(RenderWindowTest, ASpriteKeepsItsImageAlive) {
 
 TEST_F(RenderWindowTest, ATextDrawsInsideItsRectangle) {
     window->setBackgroundColor(white);
-    orvane::Font font;
-    ASSERT_TRUE(font.loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 30, {}));
+    const frame::DejaVu dejaVu;
+    const orvane::Font& font = dejaVu.font();
     orvane::String text("Hg", font, 30);
     text.setPosition(8, 4);
     text.setColor(black);
@@ -194,8 +194,7 @@ TEST_F(RenderWindowTest, BlendModesMixAHalfTransparentSprite) {
         {orvane::BlendMode::None, Color(200, 50, 0, 255)},
     };
     window->setBackgroundColor(Color(100, 100, 100, 255));
-    auto image = std::make_shared<orvane::Image>();
-    ASSERT_TRUE(image->createFromColor(1, 1, Color(200, 50, 0, 128)));
+    const auto image = frame::filled(1, 1, Color(200, 50, 0, 128));
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         orvane::Sprite sprite(image, 0, 0, 32, 32);
@@ -206,8 +205,8 @@ TEST_F(RenderWindowTest, BlendModesMixAHalfTransparentSprite) {
 }
 
 TEST_F(RenderWindowTest, DrawablesWithNothingToShowDrawNothing) {
-    orvane::Font font;
-    ASSERT_TRUE(font.loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 30, {}));
+    const frame::DejaVu dejaVu;
+    const orvane::Font& font = dejaVu.font();
     orvane::Sprite noImage;
     orvane::String empty("", font, 30);
     orvane::Shape none;

@@ -41,4 +41,21 @@ inline void playThrough(orvane::Sound& sound) {
     EXPECT_EQ(waitWhilePlaying(sound), orvane::SoundStatus::Stopped);
 }
 
+// The longest run of silent frames inside `s` (channel 0), as a span.
+inline wave::Span longestSilence(const wave::Recording& r, wave::Span s, float threshold = 1e-3f) {
+    wave::Span longest, run{s.begin, s.begin};
+    for (std::size_t i = s.begin; i < s.end; ++i) {
+        if (std::fabs(r.channels[0][i]) < threshold) {
+            if (run.empty())
+                run.begin = i;
+            run.end = i + 1;
+            if (run.frames() > longest.frames())
+                longest = run;
+        } else {
+            run = {i + 1, i + 1};
+        }
+    }
+    return longest;
+}
+
 } // namespace heard

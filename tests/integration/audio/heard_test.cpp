@@ -47,6 +47,31 @@ TEST(Heard, ALoopedSoundKeepsPlayingPastItsDuration) {
     EXPECT_NEAR(r.frequency(0, looped), 440, 10);
 }
 
+TEST(Heard, APausedSoundIsSilentAndResumesWhereItWas) {
+    const wave::Recording r = wave::session([] {
+        Sound sound(tone(440, 0.25), true, 1, 100, 0, 0, 0);
+        Listener::setPosition(0, 0, 0);
+        sound.play();
+        heard::pause(0.4);
+        sound.pause();
+        EXPECT_EQ(sound.getStatus(), SoundStatus::Paused);
+        const float offset = sound.getPlayingOffset();
+        EXPECT_GE(offset, 0.f);
+        EXPECT_LT(offset, 0.25f);
+        heard::pause(0.4);
+        EXPECT_EQ(sound.getPlayingOffset(), offset) << "a paused sound stays where it was";
+        sound.play();
+        EXPECT_EQ(sound.getStatus(), SoundStatus::Playing);
+        heard::pause(0.3);
+        sound.stop();
+    });
+    const wave::Span all = r.active();
+    const wave::Span gap = heard::longestSilence(r, all);
+    EXPECT_GT(r.seconds(gap), 0.3) << "silent while paused";
+    EXPECT_GT(r.seconds({all.begin, gap.begin}), 0.3);
+    EXPECT_GT(r.seconds({gap.end, all.end}), 0.2) << "playing again after the pause";
+}
+
 TEST(Heard, PitchTwoDoublesTheFrequencyAndHalvesTheTime) {
     const wave::Recording plain = once(0.5, 1);
     const wave::Recording doubled = once(0.5, 2);

@@ -26,6 +26,8 @@ TEST(Lifetime, ASoundKeepsPlayingItsBufferAfterTheProgramDropsIt) {
 
 TEST(Lifetime, ASoundDestroyedWhilePlayingGoesBeforeItsBuffer) {
     const wave::Recording r = wave::session([] {
+        // The audio device closes with its last sound or buffer: this one keeps it recording.
+        const auto keepsTheDeviceOpen = tone(440, 0.1);
         auto sound = std::make_unique<Sound>(tone(440, 0.2), true, 1, 100, 0, 0, 0);
         Listener::setPosition(0, 0, 0);
         sound->play();
@@ -35,7 +37,7 @@ TEST(Lifetime, ASoundDestroyedWhilePlayingGoesBeforeItsBuffer) {
     });
     const wave::Span s = r.active();
     EXPECT_GT(r.seconds(s), 0.25) << "it looped until it went";
-    EXPECT_LT(r.seconds() - s.end / double(r.rate), 0.35 + 0.2) << "and went silent with it";
+    EXPECT_GT(r.seconds() - r.seconds({0, s.end}), 0.1) << "and went silent with it";
 }
 
 TEST(Lifetime, AReloadLeavesASoundPlayingTheEarlierBufferUntilItIsGivenTheNewOne) {
@@ -62,22 +64,9 @@ TEST(Lifetime, AReloadLeavesASoundPlayingTheEarlierBufferUntilItIsGivenTheNewOne
     });
     // Two stretches of sound with a silence between them.
     const wave::Span all = r.active();
-    ASSERT_FALSE(all.empty());
-    std::size_t gapStart = all.begin, longest = 0, split = 0, quiet = 0;
-    for (std::size_t i = all.begin; i < all.end; ++i) {
-        if (std::fabs(r.channels[0][i]) < 1e-3f) {
-            if (quiet++ == 0)
-                gapStart = i;
-            if (quiet > longest) {
-                longest = quiet;
-                split = gapStart;
-            }
-        } else {
-            quiet = 0;
-        }
-    }
-    ASSERT_GT(longest, r.rate / 10) << "the stop left a silence";
-    const wave::Span before{all.begin, split}, after{split + longest, all.end};
+    const wave::Span gap = heard::longestSilence(r, all);
+    ASSERT_GT(gap.frames(), r.rate / 10) << "the stop left a silence";
+    const wave::Span before{all.begin, gap.begin}, after{gap.end, all.end};
     EXPECT_GT(r.seconds(before), 0.7) << "the earlier buffer played on across the reload";
     EXPECT_NEAR(r.frequency(0, before), 440, 10);
     EXPECT_NEAR(r.frequency(0, after), 880, 15);

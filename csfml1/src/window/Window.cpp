@@ -47,10 +47,15 @@ sfWindow* sfWindow_CreateFromHandle(sfWindowHandle handle, sfWindowSettings para
     return csfml1::guard<sfWindow*>(nullptr, [&]() -> sfWindow* {
         if (!csfml1::x11::adoptable(handle))
             return nullptr;
+        csfml1::x11::adopt(handle);
         auto window = std::make_unique<sf::Window>(static_cast<sf::WindowHandle>(handle), convert(params));
-        if (!window->isOpen())
-            return nullptr;
-        return csfml1::create<sfWindow>(std::move(window));
+        sfWindow* adopted = window->isOpen() ? csfml1::create<sfWindow>(std::move(window)) : nullptr;
+        if (!adopted) {
+            window.reset();
+            csfml1::x11::settleSfml();
+            csfml1::x11::release(handle);
+        }
+        return adopted;
     });
 }
 
@@ -58,16 +63,21 @@ void sfWindow_Destroy(sfWindow* window) {
     csfml1::guard([&] {
         if (!window)
             return;
+        const sf::WindowHandle handle = window->This ? window->This->getSystemHandle() : 0;
         delete window;
         csfml1::x11::settleSfml();
+        csfml1::x11::release(handle);
     });
 }
 
 void sfWindow_Close(sfWindow* window) {
     csfml1::guard([&] {
         if (sf::Window* w = opened(window)) {
+            const sf::WindowHandle handle = w->getSystemHandle();
             w->close();
             window->Pending.clear();
+            csfml1::x11::settleSfml();
+            csfml1::x11::release(handle);
         }
     });
 }

@@ -1,9 +1,13 @@
 #include "X11.hpp"
 
+#include <SFML/OpenGL.hpp>
+#include <SFML/Window/Context.hpp>
 #include <SFML/Window/Mouse.hpp>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace csfml1::x11 {
 namespace {
@@ -32,6 +36,36 @@ Display* open() {
     return connection;
 }
 
+// The native windows that csfml1 adopted and still holds. Their owner may destroy them at any time;
+// the errors that SFML's requests about them then meet are absorbed, and every other error goes on
+// to the handler that was there before.
+std::mutex adoptedGuard;
+std::vector<unsigned long> adoptedIds;
+XErrorHandler chained = nullptr;
+
+bool isAdopted(unsigned long id) {
+    const std::lock_guard lock(adoptedGuard);
+    return std::find(adoptedIds.begin(), adoptedIds.end(), id) != adoptedIds.end();
+}
+
+int absorbGone(Display* display, XErrorEvent* error) {
+    if (isAdopted(error->resourceid))
+        return 0;
+    return chained ? chained(display, error) : 0;
+}
+
+// The largest side that the GL driver renders into, asked once of a context of its own.
+sfUint32 glLargestSide() {
+    static const sfUint32 side = [] {
+        const sf::Context context;
+        GLint dims[2] = {0, 0};
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+        const GLint smaller = std::min(dims[0], dims[1]);
+        return smaller > 0 ? std::min(static_cast<sfUint32>(smaller), largestSide) : largestSide;
+    }();
+    return side;
+}
+
 } // namespace
 
 bool displayAvailable() {
@@ -55,13 +89,39 @@ bool adoptable(sfWindowHandle handle) {
     return status != 0 && !failed && attributes.c_class == InputOutput;
 }
 
+void adopt(sfWindowHandle handle) {
+    {
+        const std::lock_guard lock(adoptedGuard);
+        adoptedIds.push_back(handle);
+    }
+    const std::lock_guard lock(guard);
+    // Installed once, over whatever handler the process had then (Xlib's, which ends the process).
+    static const bool installed = [] {
+        chained = XSetErrorHandler(absorbGone);
+        return true;
+    }();
+    (void)installed;
+}
+
+void release(sfWindowHandle handle) {
+    const std::lock_guard lock(adoptedGuard);
+    const auto found = std::find(adoptedIds.begin(), adoptedIds.end(), handle);
+    if (found != adoptedIds.end())
+        adoptedIds.erase(found);
+}
+
 void settleSfml() {
     // SFML's connection is its own; asking the pointer's place is a round trip on it.
     (void)sf::Mouse::getPosition();
 }
 
 bool validSize(const sfVideoMode& mode) {
-    return mode.Width > 0 && mode.Height > 0 && mode.Width <= largestSide && mode.Height <= largestSide;
+    // A window of 32767 x 32767 is more than X can carry in one image: its first display ends the
+    // process inside the X library.
+    if (mode.Width == 0 || mode.Height == 0 || mode.Width > largestSide || mode.Height > largestSide)
+        return false;
+    const sfUint32 side = glLargestSide();
+    return mode.Width <= side && mode.Height <= side;
 }
 
 } // namespace csfml1::x11

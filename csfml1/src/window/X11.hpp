@@ -10,11 +10,15 @@ namespace csfml1::x11 {
 CSFML1_API bool displayAvailable();
 // True when `handle` names an existing X window that can be drawn into.
 CSFML1_API bool adoptable(sfWindowHandle handle);
+// From before SFML takes an adopted window until after it let go of it: X errors about that window
+// (its owner destroyed it first) are absorbed instead of ending the process.
+CSFML1_API void adopt(sfWindowHandle handle);
+CSFML1_API void release(sfWindowHandle handle);
 // Waits until the X server has taken every request that SFML sent so far. Called after SFML let
 // go of an adopted window: its last requests about that window must be carried out before the
 // window's owner destroys it, or they fail and Xlib ends the process.
 CSFML1_API void settleSfml();
-// True when X can make a window of this size.
+// True when X can make a window of this size and the GL driver can draw all of it. Needs a display.
 CSFML1_API bool validSize(const sfVideoMode& mode);
 
 } // namespace csfml1::x11

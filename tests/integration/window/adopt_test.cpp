@@ -141,4 +141,46 @@ TEST(AdoptTest, TheOwnerMayDestroyItsWindowOnceTheBindingLetItGo) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The owner destroys its native window while the binding still holds it (a toolkit's shut-down may
+// run in that order): every later call, and letting the window go, is harmless.
+TEST(AdoptTest, TheOwnerMayDestroyItsWindowFirst) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            xserver::Connection x;
+            for (int round = 0; round < 3; ++round) {
+                std::optional<NativeWindow> native(std::in_place, x, 10, 10, 64, 64);
+                std::optional<Window> adopted(std::in_place, native->id(), WindowSettings());
+                adopted->setActive(true);
+                glClear(GL_COLOR_BUFFER_BIT);
+                adopted->display();
+                native.reset(); // gone, and the X server knows it
+                for (int i = 0; i < 3; ++i) {
+                    Event event;
+                    while (adopted->getEvent(event)) {
+                    }
+                    adopted->setActive(true);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    adopted->display();
+                    adopted->showMouseCursor(false);
+                    adopted->setCursorPosition(3, 4);
+                    adopted->setPosition(5, 6);
+                    adopted->show(true);
+                    (void)adopted->getWidth();
+                    (void)adopted->getSettings();
+                    (void)adopted->getInput()->getMouseX();
+                    (void)adopted->getInput()->isKeyDown(KeyCode::Up);
+                }
+                if (round == 1)
+                    adopted->close();
+                adopted.reset();
+            }
+            Window next(0, WindowSettings());
+            next.create(VideoMode(64, 64, 32), "orvane after", Style::Close, WindowSettings());
+            next.display();
+            std::exit(next.isOpened() ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -109,7 +110,18 @@ TEST(WindowTest, ARefusedWindowLeavesEveryOperationHarmless) {
     std::vector<std::unique_ptr<Window>> refused;
     for (WindowHandle handle : {WindowHandle{0}, WindowHandle{0x7ffffff0}, WindowHandle{gone}, WindowHandle{inputOnly}})
         refused.push_back(std::make_unique<Window>(handle, WindowSettings(24, 8, 0)));
-    for (const VideoMode& mode : {VideoMode(0, 0, 32), VideoMode(100, 0, 32), VideoMode(40000, 100, 32)}) {
+    // The GL driver's largest side, from a window that it does draw.
+    GLint dims[2] = {0, 0};
+    {
+        Window probe(0, WindowSettings());
+        open(probe, "orvane probe", Style::Close, 64, 64);
+        ASSERT_TRUE(probe.setActive(true));
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+        ASSERT_GT(dims[0], 0);
+    }
+    const auto beyondGl = static_cast<std::uint32_t>(std::min(dims[0], dims[1]) + 1);
+    for (const VideoMode& mode : {VideoMode(0, 0, 32), VideoMode(100, 0, 32), VideoMode(40000, 100, 32),
+                                  VideoMode(32767, 32767, 32), VideoMode(beyondGl, 64, 32), VideoMode(64, beyondGl, 32)}) {
         refused.push_back(std::make_unique<Window>(0, WindowSettings()));
         refused.back()->create(mode, "orvane refused", Style::Close, WindowSettings());
     }

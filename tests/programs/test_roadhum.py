@@ -61,7 +61,7 @@ class Running(unittest.TestCase):
         self.assertTrue(is_white(*frame.pixel(780, 580)) and is_white(*frame.pixel(5, 590)))
         # Two lines of black text starting near (20, 30).
         text = frame.where(is_text, (0, 0, 800, 200))
-        left, top, _, bottom = bounds(text)
+        left, top, _, _ = bounds(text)
         self.assertLess(abs(left - 20), 10)
         self.assertLess(abs(top - 30), 15)
         rows = sorted({y for _, y in text})

@@ -98,17 +98,30 @@ std::string show(double value) {
     return out;
 }
 
+// Appended piece by piece: GCC 12 warns (-Wrestrict, falsely) on a literal + std::string at -O3.
 std::string text(const char* value) {
-    return value ? "\"" + std::string(value) + "\"" : "null";
+    if (!value)
+        return "null";
+    std::string out = "\"";
+    out += value;
+    out += '"';
+    return out;
 }
 
 std::string text(const char16_t* value) {
     if (!value)
         return "null";
     std::string out = "u\"";
-    for (; *value; ++value)
-        out += *value < 0x80 ? std::string(1, static_cast<char>(*value)) : "\\u" + std::to_string(*value);
-    return out + "\"";
+    for (; *value; ++value) {
+        if (*value < 0x80) {
+            out += static_cast<char>(*value);
+        } else {
+            out += "\\u";
+            out += std::to_string(*value);
+        }
+    }
+    out += '"';
+    return out;
 }
 
 namespace detail {

@@ -158,7 +158,8 @@ CSFML1_DRAWABLE_FUNCTIONS(sfString)
 CSFML1_API void sfString_SetText(sfString* string, const char* text);
 CSFML1_API void sfString_SetUnicodeText(sfString* string, const sfWideChar* text);
 CSFML1_API void sfString_SetFont(sfString* string, const sfFont* font);
-/* Sizes are drawn rounded, from 0 (nothing drawn) up to 1024. */
+/* Sizes are drawn rounded, up to 1024; below half a pixel (and NaN) nothing is drawn. The size is
+   answered as given. */
 CSFML1_API void sfString_SetSize(sfString* string, float size);
 CSFML1_API void sfString_SetStyle(sfString* string, sfStringStyle style);
 /* The text as the string holds it, NUL-terminated, valid until the string's next call. */

@@ -36,9 +36,9 @@ sfPostFX* compile(const std::string& source) {
 
 template <class Body>
 void feed(sfPostFX* effect, const char* name, Body body) {
-    if (!effect || !name)
-        return;
     guard([&] {
+        if (!effect || !name)
+            return;
         // A name that the effect does not use is dropped by SFML, which would also say so.
         const csfml1::QuietSfml quiet;
         body(effect->Shader);
@@ -48,9 +48,9 @@ void feed(sfPostFX* effect, const char* name, Body body) {
 } // namespace
 
 sfPostFX* sfPostFX_CreateFromFile(const char* filename) {
-    if (!filename)
-        return nullptr;
     return guard<sfPostFX*>(nullptr, [&]() -> sfPostFX* {
+        if (!filename)
+            return nullptr;
         std::ifstream in(filename, std::ios::binary);
         if (!in)
             return nullptr;
@@ -60,13 +60,11 @@ sfPostFX* sfPostFX_CreateFromFile(const char* filename) {
 }
 
 sfPostFX* sfPostFX_CreateFromMemory(const char* effect) {
-    if (!effect)
-        return nullptr;
-    return guard<sfPostFX*>(nullptr, [&] { return compile(effect); });
+    return guard<sfPostFX*>(nullptr, [&] { return effect ? compile(effect) : nullptr; });
 }
 
 void sfPostFX_Destroy(sfPostFX* postFX) {
-    delete postFX;
+    guard([&] { delete postFX; });
 }
 
 void sfPostFX_SetParameter1(sfPostFX* postFX, const char* name, float x) {

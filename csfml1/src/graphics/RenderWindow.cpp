@@ -127,25 +127,27 @@ sfRenderWindow* sfRenderWindow_CreateFromHandle(sfWindowHandle handle, sfWindowS
 
 void sfRenderWindow_Destroy(sfRenderWindow* renderWindow) {
     // The window's own destruction, which also lets the X server settle.
-    sfWindow_Destroy(renderWindow);
+    guard([&] { sfWindow_Destroy(renderWindow); });
 }
 
 sfInput* sfRenderWindow_GetInput(sfRenderWindow* renderWindow) {
-    return sfWindow_GetInput(renderWindow);
+    return guard<sfInput*>(nullptr, [&] { return sfWindow_GetInput(renderWindow); });
 }
 
+// Drawing brings the drawable's SFML parts up to date, so it takes them as changeable.
 void sfRenderWindow_DrawSprite(sfRenderWindow* renderWindow, const sfSprite* sprite) {
-    if (sprite)
-        with(renderWindow, [&](RenderWindow& w) {
-            auto& s = const_cast<sfSprite&>(*sprite);
-            w.draw(SpriteDrawing(s), s.states());
-        });
+    with(renderWindow, [&](RenderWindow& w) {
+        if (!sprite)
+            return;
+        auto& s = const_cast<sfSprite&>(*sprite);
+        w.draw(SpriteDrawing(s), s.states());
+    });
 }
 
 void sfRenderWindow_DrawString(sfRenderWindow* renderWindow, const sfString* string) {
-    if (!string || !string->Font)
-        return;
     with(renderWindow, [&](RenderWindow& w) {
+        if (!string || !string->drawable())
+            return;
         auto& s = const_cast<sfString&>(*string);
         s.Text.setFillColor(s.Tint);
         w.draw(s.Text, s.states());
@@ -153,11 +155,12 @@ void sfRenderWindow_DrawString(sfRenderWindow* renderWindow, const sfString* str
 }
 
 void sfRenderWindow_DrawShape(sfRenderWindow* renderWindow, const sfShape* shape) {
-    if (shape)
-        with(renderWindow, [&](RenderWindow& w) {
-            auto& s = const_cast<sfShape&>(*shape);
-            w.draw(ShapeDrawing(s), s.states());
-        });
+    with(renderWindow, [&](RenderWindow& w) {
+        if (!shape)
+            return;
+        auto& s = const_cast<sfShape&>(*shape);
+        w.draw(ShapeDrawing(s), s.states());
+    });
 }
 
 sfImage* sfRenderWindow_Capture(const sfRenderWindow* renderWindow) {
@@ -188,13 +191,17 @@ void sfRenderWindow_SetView(sfRenderWindow* renderWindow, const sfView* view) {
 }
 
 sfView* sfRenderWindow_GetView(const sfRenderWindow* renderWindow) {
-    const RenderWindow* w = csfml1::renderWindow(renderWindow);
-    return w ? w->Current : nullptr;
+    return guard<sfView*>(nullptr, [&] {
+        const RenderWindow* w = csfml1::renderWindow(renderWindow);
+        return w ? w->Current : nullptr;
+    });
 }
 
 sfView* sfRenderWindow_GetDefaultView(sfRenderWindow* renderWindow) {
-    RenderWindow* w = csfml1::renderWindow(renderWindow);
-    return w ? &w->Default : nullptr;
+    return guard<sfView*>(nullptr, [&] {
+        RenderWindow* w = csfml1::renderWindow(renderWindow);
+        return w ? &w->Default : nullptr;
+    });
 }
 
 void sfRenderWindow_ConvertCoords(const sfRenderWindow* renderWindow, unsigned int windowX, unsigned int windowY,
@@ -218,9 +225,9 @@ void sfRenderWindow_PreserveOpenGLStates(sfRenderWindow* renderWindow, sfBool pr
 }
 
 void sfRenderWindow_DrawPostFX(sfRenderWindow* renderWindow, const sfPostFX* postFX) {
-    if (!postFX)
-        return;
     with(renderWindow, [&](RenderWindow& w) {
+        if (!postFX)
+            return;
         auto& effect = const_cast<sfPostFX&>(*postFX);
         if (!w.copyInto(w.Frame))
             return;

@@ -23,6 +23,14 @@ float orientation(const std::vector<sfShape::Point>& points) {
     return sum < 0 ? -1.f : 1.f;
 }
 
+template <class Body>
+void change(sfShape* shape, Body body) {
+    guard([&] {
+        if (shape)
+            body(*shape);
+    });
+}
+
 } // namespace
 
 void sfShape::draw(sf::RenderTarget& target, sf::RenderStates states) {
@@ -63,45 +71,43 @@ sfShape* sfShape_Create(void) {
 }
 
 void sfShape_Destroy(sfShape* shape) {
-    delete shape;
+    guard([&] { delete shape; });
 }
 
 CSFML1_DRAWABLE_BODIES(sfShape)
 
 void sfShape_AddPoint(sfShape* shape, float x, float y, sfColor color, sfColor outlineColor) {
-    if (shape)
-        guard([&] { shape->Points.push_back({sf::Vector2f(x, y), convert(color), convert(outlineColor)}); });
+    change(shape, [&](sfShape& s) { s.Points.push_back({sf::Vector2f(x, y), convert(color), convert(outlineColor)}); });
 }
 
 void sfShape_EnableFill(sfShape* shape, sfBool enable) {
-    if (shape)
-        shape->Fill = enable != sfFalse;
+    change(shape, [&](sfShape& s) { s.Fill = enable != sfFalse; });
 }
 
 void sfShape_EnableOutline(sfShape* shape, sfBool enable) {
-    if (shape)
-        shape->Outline = enable != sfFalse;
+    change(shape, [&](sfShape& s) { s.Outline = enable != sfFalse; });
 }
 
 void sfShape_SetOutlineWidth(sfShape* shape, float width) {
-    if (shape)
-        shape->OutlineWidth = width;
+    change(shape, [&](sfShape& s) { s.OutlineWidth = width; });
 }
 
 unsigned int sfShape_GetNbPoints(const sfShape* shape) {
-    return shape ? static_cast<unsigned int>(shape->Points.size()) : 0;
+    return guard(0u, [&] { return shape ? static_cast<unsigned int>(shape->Points.size()) : 0u; });
 }
 
 void sfShape_GetPoint(const sfShape* shape, unsigned int index, float* x, float* y) {
-    if (!shape || index >= shape->Points.size())
-        return;
-    const sf::Vector2f p = shape->Points[index].Position;
-    if (x)
-        *x = p.x;
-    if (y)
-        *y = p.y;
+    guard([&] {
+        if (!shape || index >= shape->Points.size())
+            return;
+        const sf::Vector2f p = shape->Points[index].Position;
+        if (x)
+            *x = p.x;
+        if (y)
+            *y = p.y;
+    });
 }
 
 float sfShape_GetOutlineWidth(const sfShape* shape) {
-    return shape ? shape->OutlineWidth : 0.f;
+    return guard(0.f, [&] { return shape ? shape->OutlineWidth : 0.f; });
 }

@@ -16,6 +16,14 @@ int extent(sfInt32 from, sfInt32 to) {
                                                      std::numeric_limits<int>::max()));
 }
 
+template <class Body>
+void change(sfSprite* sprite, Body body) {
+    guard([&] {
+        if (sprite)
+            body(*sprite);
+    });
+}
+
 } // namespace
 
 void sfSprite::draw(sf::RenderTarget& target, sf::RenderStates states) {
@@ -45,67 +53,67 @@ sfSprite* sfSprite_Create(void) {
 }
 
 void sfSprite_Destroy(sfSprite* sprite) {
-    delete sprite;
+    guard([&] { delete sprite; });
 }
 
 CSFML1_DRAWABLE_BODIES(sfSprite)
 
 void sfSprite_SetImage(sfSprite* sprite, sfImage* image) {
-    if (sprite)
-        sprite->Image = image;
+    change(sprite, [&](sfSprite& s) { s.Image = image; });
 }
 
 void sfSprite_SetSubRect(sfSprite* sprite, const sfIntRect* rect) {
-    if (!sprite)
-        return;
-    if (!rect) {
-        sprite->SubRect.reset();
-        return;
-    }
-    sprite->SubRect = sf::IntRect(rect->Left, rect->Top, extent(rect->Left, rect->Right),
-                                  extent(rect->Top, rect->Bottom));
+    change(sprite, [&](sfSprite& s) {
+        if (!rect)
+            s.SubRect.reset();
+        else
+            s.SubRect = sf::IntRect(rect->Left, rect->Top, extent(rect->Left, rect->Right),
+                                    extent(rect->Top, rect->Bottom));
+    });
 }
 
 void sfSprite_Resize(sfSprite* sprite, float width, float height) {
-    if (!sprite || !(width > 0) || !(height > 0))
-        return;
-    const sf::IntRect rect = sprite->shownRect();
-    if (rect.width == 0 || rect.height == 0)
-        return;
-    sprite->Place.setScale(width / static_cast<float>(std::abs(rect.width)),
-                           height / static_cast<float>(std::abs(rect.height)));
+    change(sprite, [&](sfSprite& s) {
+        const sf::IntRect rect = s.shownRect();
+        if (!(width > 0) || !(height > 0) || rect.width == 0 || rect.height == 0)
+            return;
+        s.Place.setScale(width / static_cast<float>(std::abs(rect.width)),
+                         height / static_cast<float>(std::abs(rect.height)));
+    });
 }
 
 void sfSprite_FlipX(sfSprite* sprite, sfBool flipped) {
-    if (sprite)
-        sprite->FlipX = flipped != sfFalse;
+    change(sprite, [&](sfSprite& s) { s.FlipX = flipped != sfFalse; });
 }
 
 void sfSprite_FlipY(sfSprite* sprite, sfBool flipped) {
-    if (sprite)
-        sprite->FlipY = flipped != sfFalse;
+    change(sprite, [&](sfSprite& s) { s.FlipY = flipped != sfFalse; });
 }
 
 float sfSprite_GetWidth(const sfSprite* sprite) {
-    return sprite ? static_cast<float>(std::abs(sprite->shownRect().width)) * sprite->Place.getScale().x : 0.f;
+    return guard(0.f, [&] {
+        return sprite ? static_cast<float>(std::abs(sprite->shownRect().width)) * sprite->Place.getScale().x : 0.f;
+    });
 }
 
 float sfSprite_GetHeight(const sfSprite* sprite) {
-    return sprite ? static_cast<float>(std::abs(sprite->shownRect().height)) * sprite->Place.getScale().y : 0.f;
+    return guard(0.f, [&] {
+        return sprite ? static_cast<float>(std::abs(sprite->shownRect().height)) * sprite->Place.getScale().y : 0.f;
+    });
 }
 
 sfColor sfSprite_GetPixel(const sfSprite* sprite, unsigned int x, unsigned int y) {
     const sfColor none{0, 0, 0, 0};
-    if (!sprite || !sprite->Image)
-        return none;
-    const sf::IntRect rect = sprite->shownRect();
-    const std::int64_t px = std::int64_t{rect.left} + x;
-    const std::int64_t py = std::int64_t{rect.top} + y;
-    const sf::Vector2u size = sprite->Image->Pixels.getSize();
-    if (x >= static_cast<unsigned>(std::abs(rect.width)) || y >= static_cast<unsigned>(std::abs(rect.height)) ||
-        px < 0 || py < 0 || px >= size.x || py >= size.y)
-        return none;
     return guard(none, [&] {
+        if (!sprite || !sprite->Image)
+            return none;
+        const sf::IntRect rect = sprite->shownRect();
+        const std::int64_t px = std::int64_t{rect.left} + x;
+        const std::int64_t py = std::int64_t{rect.top} + y;
+        const sf::Vector2u size = sprite->Image->Pixels.getSize();
+        if (x >= static_cast<unsigned>(std::abs(rect.width)) || y >= static_cast<unsigned>(std::abs(rect.height)) ||
+            px < 0 || py < 0 || px >= size.x || py >= size.y)
+            return none;
         return convert(sprite->Image->Pixels.getPixel(static_cast<unsigned>(px), static_cast<unsigned>(py)) *
                        sprite->Tint);
     });

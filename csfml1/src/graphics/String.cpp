@@ -7,6 +7,10 @@
 using csfml1::convert;
 using csfml1::guard;
 
+// The style bits pass to SFML as they are.
+static_assert(+sf::Text::Regular == +sfStringRegular && +sf::Text::Bold == +sfStringBold &&
+              +sf::Text::Italic == +sfStringItalic && +sf::Text::Underlined == +sfStringUnderlined);
+
 namespace {
 
 constexpr float largestSize = 1024.f;
@@ -20,8 +24,15 @@ unsigned int characterSize(float size) {
 
 template <class Body>
 void change(sfString* string, Body body) {
-    if (string)
-        guard([&] { body(*string); });
+    guard([&] {
+        if (string)
+            body(*string);
+    });
+}
+
+template <class R, class Body>
+R read(const sfString* string, R zero, Body body) {
+    return guard(zero, [&] { return string ? body(*string) : zero; });
 }
 
 } // namespace
@@ -31,7 +42,7 @@ sfString* sfString_Create(void) {
 }
 
 void sfString_Destroy(sfString* string) {
-    delete string;
+    guard([&] { delete string; });
 }
 
 CSFML1_DRAWABLE_BODIES(sfString)
@@ -71,7 +82,10 @@ void sfString_SetFont(sfString* string, const sfFont* font) {
 void sfString_SetSize(sfString* string, float size) {
     change(string, [&](sfString& s) {
         s.Size = size;
-        s.Text.setCharacterSize(characterSize(size));
+        const unsigned int pixels = characterSize(size);
+        s.Sized = pixels != 0;
+        if (s.Sized)
+            s.Text.setCharacterSize(pixels);
     });
 }
 
@@ -83,43 +97,36 @@ void sfString_SetStyle(sfString* string, sfStringStyle style) {
 }
 
 const sfWideChar* sfString_GetUnicodeText(const sfString* string) {
-    if (!string)
-        return nullptr;
-    return guard<const sfWideChar*>(nullptr, [&] {
-        const std::basic_string<sf::Uint16> units = string->Text.getString().toUtf16();
-        string->Utf16.assign(units.begin(), units.end());
-        return string->Utf16.c_str();
+    return read(string, static_cast<const sfWideChar*>(nullptr), [](const sfString& s) {
+        const std::basic_string<sf::Uint16> units = s.Text.getString().toUtf16();
+        s.Utf16.assign(units.begin(), units.end());
+        return s.Utf16.c_str();
     });
 }
 
 const char* sfString_GetText(const sfString* string) {
-    if (!string)
-        return nullptr;
-    return guard<const char*>(nullptr, [&] {
-        const std::basic_string<sf::Uint8> bytes = string->Text.getString().toUtf8();
-        string->Utf8.assign(bytes.begin(), bytes.end());
-        return string->Utf8.c_str();
+    return read(string, static_cast<const char*>(nullptr), [](const sfString& s) {
+        const std::basic_string<sf::Uint8> bytes = s.Text.getString().toUtf8();
+        s.Utf8.assign(bytes.begin(), bytes.end());
+        return s.Utf8.c_str();
     });
 }
 
 const sfFont* sfString_GetFont(const sfString* string) {
-    return string ? string->Font : nullptr;
+    return read(string, static_cast<const sfFont*>(nullptr), [](const sfString& s) { return s.Font; });
 }
 
 float sfString_GetSize(const sfString* string) {
-    return string ? string->Size : 0.f;
+    return read(string, 0.f, [](const sfString& s) { return s.Size; });
 }
 
 sfStringStyle sfString_GetStyle(const sfString* string) {
-    return string ? string->Style : sfStringStyle{sfStringRegular};
+    return read(string, sfStringStyle{sfStringRegular}, [](const sfString& s) { return s.Style; });
 }
 
 sfFloatRect sfString_GetRect(const sfString* string) {
-    const sfFloatRect none{0, 0, 0, 0};
-    if (!string)
-        return none;
-    return guard(none, [&] {
-        const sf::FloatRect r = string->bounds();
+    return read(string, sfFloatRect{0, 0, 0, 0}, [](const sfString& s) {
+        const sf::FloatRect r = s.bounds();
         return sfFloatRect{r.left, r.top, r.left + r.width, r.top + r.height};
     });
 }

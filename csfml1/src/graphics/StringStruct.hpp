@@ -18,5 +18,12 @@ struct sfString : csfml1::Drawable {
     mutable std::string Utf8;
     mutable std::u16string Utf16;
 
-    sf::FloatRect bounds() const { return Place.getTransform().transformRect(Text.getLocalBounds()); }
+    // False at a character size below one pixel, which SFML cannot load glyphs for: then the
+    // text keeps its last size inside, and draws and measures nothing.
+    bool Sized = true;
+
+    bool drawable() const { return Font && Sized; }
+    sf::FloatRect bounds() const {
+        return Place.getTransform().transformRect(drawable() ? Text.getLocalBounds() : sf::FloatRect());
+    }
 };

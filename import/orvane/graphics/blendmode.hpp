@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csfml1/graphics.h>
+
 #include <cstdint>
 
 namespace orvane {
@@ -11,5 +13,10 @@ enum class BlendMode : std::uint32_t {
     Multiply = 2,
     None = 3,
 };
+
+static_assert(static_cast<sfBlendMode>(BlendMode::Alpha) == sfBlendAlpha &&
+              static_cast<sfBlendMode>(BlendMode::Add) == sfBlendAdd &&
+              static_cast<sfBlendMode>(BlendMode::Multiply) == sfBlendMultiply &&
+              static_cast<sfBlendMode>(BlendMode::None) == sfBlendNone);
 
 } // namespace orvane

@@ -45,16 +45,21 @@ TEST_F(RenderWindowTest, ReleasingDestroysTheRenderWindowOnceAndNeverAsAWindow) 
     sfRenderWindow* first = window->getHandle();
     const auto input = window->getInput();
     rec::reset();
+    rec::answer<&sfRenderWindow_Destroy>([&](sfRenderWindow*) {
+        rec::note(input->getHandle() ? "input still held" : "input let go");
+    });
     // Re-created through a Window reference: only render-window functions.
     Window& plain = *window;
     plain.create(VideoMode(10, 10, 32), "again", Style::Close, WindowSettings());
-    EXPECT_EQ(rec::functions(), (Names{"sfRenderWindow_Destroy", "sfRenderWindow_Create", "sfRenderWindow_GetInput"}));
+    EXPECT_EQ(rec::functions(),
+              (Names{"sfRenderWindow_Destroy", "input let go", "sfRenderWindow_Create", "sfRenderWindow_GetInput"}));
     EXPECT_EQ(rec::calls().front().arguments, Names{rec::show(first)});
     EXPECT_NE(window->getInput(), input);
     rec::reset();
     EXPECT_FALSE(input->isKeyDown(KeyCode::A));
     EXPECT_TRUE(rec::calls().empty()) << "the old Input was let go";
 
+    rec::reset();
     plain.create(WindowHandle(77), WindowSettings(1, 2, 3));
     EXPECT_EQ(rec::functions(),
               (Names{"sfRenderWindow_Destroy", "sfRenderWindow_CreateFromHandle", "sfRenderWindow_GetInput"}));

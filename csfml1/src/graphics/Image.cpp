@@ -127,7 +127,9 @@ sfBool sfImage_Resize(sfImage* image, unsigned int width, unsigned int height, s
         resized.create(width, height, convert(color));
         // Copies the shared top-left part; SFML clips the copy to the new size.
         resized.copy(image->Pixels, 0, 0);
-        image->Pixels = resized;
+        // SFML's create makes the new pixels before it commits them; an assignment that runs out of
+        // memory would leave the new size over the old pixels.
+        image->Pixels.create(width, height, resized.getPixelsPtr());
         image->touch();
         return sfTrue;
     });

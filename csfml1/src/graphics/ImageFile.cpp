@@ -231,7 +231,7 @@ bool decode(const unsigned char* data, std::size_t size, sf::Image& pixels) {
     sf::Image decoded;
     if (!decoded.loadFromMemory(data, size))
         return false;
-    pixels = std::move(decoded);
+    pixels.create(decoded.getSize().x, decoded.getSize().y, decoded.getPixelsPtr());
     return true;
 }
 

@@ -47,14 +47,23 @@ sfWindow* sfWindow_CreateFromHandle(sfWindowHandle handle, sfWindowSettings para
     return csfml1::guard<sfWindow*>(nullptr, [&]() -> sfWindow* {
         if (!csfml1::x11::adoptable(handle))
             return nullptr;
+        // Held from before SFML first touches the window; let go again however the adoption fails.
+        struct Adoption {
+            sfWindowHandle handle;
+            bool kept = false;
+            ~Adoption() {
+                if (!kept) {
+                    csfml1::x11::settleSfml();
+                    csfml1::x11::release(handle);
+                }
+            }
+        } adoption{handle};
         csfml1::x11::adopt(handle);
         auto window = std::make_unique<sf::Window>(static_cast<sf::WindowHandle>(handle), convert(params));
-        sfWindow* adopted = window->isOpen() ? csfml1::create<sfWindow>(std::move(window)) : nullptr;
-        if (!adopted) {
-            window.reset();
-            csfml1::x11::settleSfml();
-            csfml1::x11::release(handle);
-        }
+        if (!window->isOpen())
+            return nullptr;
+        sfWindow* adopted = csfml1::create<sfWindow>(std::move(window));
+        adoption.kept = adopted != nullptr;
         return adopted;
     });
 }

@@ -151,9 +151,12 @@ TEST(AdoptTest, TheOwnerMayDestroyItsWindowFirst) {
             for (int round = 0; round < 3; ++round) {
                 std::optional<NativeWindow> native(std::in_place, x, 10, 10, 64, 64);
                 std::optional<Window> adopted(std::in_place, native->id(), WindowSettings());
-                adopted->setActive(true);
-                glClear(GL_COLOR_BUFFER_BIT);
-                adopted->display();
+                // The last round's window is gone before anything was drawn into it.
+                if (round < 2) {
+                    adopted->setActive(true);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                    adopted->display();
+                }
                 native.reset(); // gone, and the X server knows it
                 for (int i = 0; i < 3; ++i) {
                     Event event;

@@ -1,0 +1,92 @@
+// The graphics library when memory runs out: each allocation of a call fails in turn, and the call
+// still answers (null, false or nothing) instead of letting the exception out to its C caller.
+#include <csfml1/graphics.h>
+
+#include "fixtures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <new>
+
+namespace {
+
+// The allocation, counted from the arming, that fails; 0 when none does.
+long failAt = 0;
+long counted = 0;
+bool failed = false;
+
+} // namespace
+
+// The replacement pair is malloc and free; GCC reads free after new as a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    if (failAt != 0 && ++counted == failAt) {
+        failed = true;
+        throw std::bad_alloc();
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Runs `call` with its first, second, ... allocation failing until one run meets no failure; each
+// run must answer without an exception, and `check` must hold of what it left.
+void failEachAllocation(const std::function<void()>& call) {
+    for (long n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        counted = 0;
+        failed = false;
+        failAt = n;
+        EXPECT_NO_THROW(call());
+        failAt = 0;
+        if (!failed)
+            break;
+        ASSERT_LT(n, 100000) << "no run without a failed allocation";
+    }
+}
+
+TEST(NoMemory, ImageCallsAnswerWhenAnAllocationFails) {
+    const fixtures::TempDir dir;
+    const fixtures::Picture picture = fixtures::opaque();
+    const auto bmp = fixtures::bmp(picture);
+    fixtures::writeFile(dir / "p.bmp", bmp);
+    const std::string path = (dir / "p.bmp").string();
+    const std::string saved = (dir / "s.png").string();
+
+    failEachAllocation([&] {
+        if (sfImage* image = sfImage_CreateFromFile(path.c_str())) {
+            EXPECT_EQ(sfImage_GetWidth(image), 3u);
+            sfImage_Destroy(image);
+        }
+    });
+    failEachAllocation([&] {
+        if (sfImage* image = sfImage_CreateFromMemory(bmp.data(), bmp.size())) {
+            EXPECT_EQ(sfImage_GetHeight(image), 2u);
+            sfImage_Destroy(image);
+        }
+    });
+    sfImage* image = sfImage_CreateFromColor(4, 4, sfColor{1, 2, 3, 255});
+    ASSERT_NE(image, nullptr);
+    failEachAllocation([&] {
+        if (!sfImage_Resize(image, 5, 6, sfColor{9, 9, 9, 255}))
+            EXPECT_EQ(sfImage_GetWidth(image), 4u) << "a refused resize keeps the pixels";
+        else
+            EXPECT_EQ(sfImage_GetWidth(image), 5u);
+        sfImage_Resize(image, 4, 4, sfColor{1, 2, 3, 255});
+    });
+    failEachAllocation([&] { sfImage_SaveToFile(image, saved.c_str()); });
+    failEachAllocation([&] {
+        sfImage_CreateMaskFromColor(image, sfColor{1, 2, 3, 255}, 0);
+        sfImage_SetPixel(image, 1, 1, sfColor{7, 7, 7, 7});
+    });
+    sfImage_Destroy(image);
+}
+
+} // namespace

@@ -109,11 +109,11 @@ public:
 private:
     static constexpr Color carMask{97, 68, 43, 255};
 
-    // Declared first so that they outlive the sprite and the sound that use them.
-    std::array<std::shared_ptr<Image>, 2> images_;
+    // Made in the constructor's order: the sprite once both pictures have loaded, the sound last.
     std::unique_ptr<Sprite> sprite_;
     std::unique_ptr<Sound> sound_;
     bool reversed_ = false;
+    std::array<std::shared_ptr<Image>, 2> images_;
 };
 
 int roadhum() {

@@ -11,7 +11,7 @@ import time
 BIN = os.environ["ORVANE_BIN"]
 ROADHUM = os.path.join(BIN, "roadhum", "roadhum")
 DATA = os.path.join(BIN, "roadhum", "Data")
-WM_CLOSE = os.path.join(BIN, "tests", "wm_close")
+XPROBE = os.path.join(BIN, "tests", "xprobe")
 TITLE = "Sound Spatialization Sample"
 
 SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "roadhum.supp")
@@ -299,7 +299,7 @@ class Roadhum:
 
     def close(self):
         """The window manager's close; answers the exit status."""
-        subprocess.run([WM_CLOSE, self.window], env=self.server.env(), check=True, timeout=PATIENCE)
+        subprocess.run([XPROBE, "close", self.window], env=self.server.env(), check=True, timeout=PATIENCE)
         return self.process.wait(timeout=PATIENCE)
 
     def stop(self):

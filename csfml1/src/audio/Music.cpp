@@ -1,12 +1,15 @@
 #include "Convert.hpp"
 #include "MusicStruct.hpp"
+#include "SoundFileCheck.hpp"
 
 using csfml1::with;
 
 sfMusic* sfMusic_CreateFromFile(const char* filename) {
     if (!filename)
         return nullptr;
-    return csfml1::createIf<sfMusic>([&](sfMusic& m) { return m.Music.openFromFile(filename); });
+    return csfml1::createIf<sfMusic>([&](sfMusic& m) {
+        return csfml1::soundFileAcceptable(filename, csfml1::SoundUse::Music) && m.Music.openFromFile(filename);
+    });
 }
 
 sfMusic* sfMusic_CreateFromMemory(const void* data, size_t sizeInBytes) {
@@ -16,7 +19,8 @@ sfMusic* sfMusic_CreateFromMemory(const void* data, size_t sizeInBytes) {
         // A copy: the caller's block may go while the music still reads it.
         const char* bytes = static_cast<const char*>(data);
         m.Data.assign(bytes, bytes + sizeInBytes);
-        return m.Music.openFromMemory(m.Data.data(), m.Data.size());
+        return csfml1::soundFileAcceptable(m.Data.data(), m.Data.size(), csfml1::SoundUse::Music) &&
+               m.Music.openFromMemory(m.Data.data(), m.Data.size());
     });
 }
 

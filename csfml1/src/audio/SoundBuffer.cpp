@@ -1,5 +1,6 @@
 #include "Convert.hpp"
 #include "SoundBufferStruct.hpp"
+#include "SoundFileCheck.hpp"
 
 using csfml1::with;
 
@@ -15,13 +16,18 @@ sfSoundBuffer* make(Fill fill) {
 sfSoundBuffer* sfSoundBuffer_CreateFromFile(const char* filename) {
     if (!filename)
         return nullptr;
-    return make([&](sf::SoundBuffer& buffer) { return buffer.loadFromFile(filename); });
+    return make([&](sf::SoundBuffer& buffer) {
+        return csfml1::soundFileAcceptable(filename, csfml1::SoundUse::Buffer) && buffer.loadFromFile(filename);
+    });
 }
 
 sfSoundBuffer* sfSoundBuffer_CreateFromMemory(const void* data, size_t sizeInBytes) {
     if (!data || sizeInBytes == 0)
         return nullptr;
-    return make([&](sf::SoundBuffer& buffer) { return buffer.loadFromMemory(data, sizeInBytes); });
+    return make([&](sf::SoundBuffer& buffer) {
+        return csfml1::soundFileAcceptable(data, sizeInBytes, csfml1::SoundUse::Buffer) &&
+               buffer.loadFromMemory(data, sizeInBytes);
+    });
 }
 
 sfSoundBuffer* sfSoundBuffer_CreateFromSamples(const sfInt16* samples, size_t samplesCount,

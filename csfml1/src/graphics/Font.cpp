@@ -1,8 +1,8 @@
-#include "Guard.hpp"
+#include "FontCheck.hpp"
 #include "FontStruct.hpp"
+#include "Guard.hpp"
 
 #include <csfml1/graphics.h>
-
 
 namespace {
 
@@ -49,7 +49,8 @@ sfFont* sfFont_Create(void) {
 sfFont* sfFont_CreateFromFile(const char* filename, unsigned int charSize, const sfWideChar* charset) {
     if (!filename)
         return nullptr;
-    return make(charSize, charset, [&](sfFont& font) { return font.This.loadFromFile(filename); });
+    return make(charSize, charset,
+                [&](sfFont& font) { return csfml1::glyphsBounded(filename) && font.This.loadFromFile(filename); });
 }
 
 sfFont* sfFont_CreateFromMemory(const void* data, size_t sizeInBytes, unsigned int charSize,
@@ -59,7 +60,8 @@ sfFont* sfFont_CreateFromMemory(const void* data, size_t sizeInBytes, unsigned i
     return make(charSize, charset, [&](sfFont& font) {
         const char* bytes = static_cast<const char*>(data);
         font.Memory.assign(bytes, bytes + sizeInBytes);
-        return font.This.loadFromMemory(font.Memory.data(), font.Memory.size());
+        return csfml1::glyphsBounded(font.Memory.data(), font.Memory.size()) &&
+               font.This.loadFromMemory(font.Memory.data(), font.Memory.size());
     });
 }
 

@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <jerror.h>
 #include <jpeglib.h>
+#include <png.h>
 
 namespace csfml1::imagefile {
 namespace {
@@ -218,6 +219,25 @@ bool decodeJpeg(const Bytes& b, sf::Image& pixels) {
     return true;
 }
 
+// libpng inflates into rows of the declared size, so a stream that would expand without end (SFML's
+// decoder reads zeros past the end of the data and keeps growing its buffer) fails instead; errors
+// come back as a false answer, never as a message or an end of the process.
+bool decodePng(const Bytes& b, sf::Image& pixels) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, b.data, b.size))
+        return false;
+    const std::unique_ptr<png_image, void (*)(png_image*)> closed(&image, png_image_free);
+    if (!withinBounds(image.width, image.height))
+        return false;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
+        return false;
+    pixels.create(image.width, image.height, rgba.data());
+    return true;
+}
+
 } // namespace
 
 bool decode(const unsigned char* data, std::size_t size, sf::Image& pixels) {
@@ -227,6 +247,8 @@ bool decode(const unsigned char* data, std::size_t size, sf::Image& pixels) {
         return false;
     if (*format == Format::Jpeg)
         return decodeJpeg(b, pixels);
+    if (*format == Format::Png)
+        return decodePng(b, pixels);
     // The header is checked: SFML's decoder takes the rest.
     sf::Image decoded;
     if (!decoded.loadFromMemory(data, size))

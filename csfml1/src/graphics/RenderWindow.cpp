@@ -10,7 +10,9 @@
 
 #include <SFML/Graphics/VertexArray.hpp>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using csfml1::convert;
 using csfml1::guard;
@@ -24,6 +26,22 @@ RenderWindow::RenderWindow(std::unique_ptr<sf::RenderWindow> window)
     Default.Center = half;
     Default.HalfSize = half;
     clear();
+}
+
+RenderWindow::~RenderWindow() {
+    setCurrent(nullptr);
+}
+
+void RenderWindow::setCurrent(sfView* view) {
+    sfView* const next = view ? view : &Default;
+    if (next == Current)
+        return;
+    // First what may fail, so that a failure changes nothing.
+    if (next != &Default)
+        next->Users.push_back(this);
+    if (Current != &Default)
+        std::erase(Current->Users, this);
+    Current = next;
 }
 
 void RenderWindow::present() {
@@ -75,6 +93,12 @@ const RenderWindow* renderWindow(const sfRenderWindow* window) {
 
 } // namespace csfml1
 
+sfView::~sfView() {
+    // Each user takes itself off the list.
+    while (!Users.empty())
+        Users.back()->setCurrent(nullptr);
+}
+
 namespace {
 
 template <class Body>
@@ -98,22 +122,23 @@ struct ShapeDrawing : sf::Drawable {
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override { shape.draw(target, states); }
 };
 
-sfRenderWindow* adopt(std::unique_ptr<sf::RenderWindow> window) {
+sfRenderWindow* make(std::unique_ptr<sf::RenderWindow> window) {
     if (!window->isOpen())
         return nullptr;
-    return new RenderWindow(std::move(window));
+    return csfml1::create<RenderWindow>(std::move(window));
 }
 
 } // namespace
 
+// Made with the same checks as a plain window.
 sfRenderWindow* sfRenderWindow_Create(sfVideoMode mode, const char* title, sfUint32 style, sfWindowSettings params) {
     return guard<sfRenderWindow*>(nullptr, [&]() -> sfRenderWindow* {
         if (!csfml1::x11::displayAvailable() || !csfml1::x11::validSize(mode))
             return nullptr;
         const char* text = title ? title : "";
-        return adopt(std::make_unique<sf::RenderWindow>(convert(mode),
-                                                        sf::String::fromUtf8(text, text + std::strlen(text)),
-                                                        csfml1::convertStyle(style), convert(params)));
+        return make(std::make_unique<sf::RenderWindow>(convert(mode),
+                                                       sf::String::fromUtf8(text, text + std::strlen(text)),
+                                                       csfml1::convertStyle(style), convert(params)));
     });
 }
 
@@ -121,7 +146,22 @@ sfRenderWindow* sfRenderWindow_CreateFromHandle(sfWindowHandle handle, sfWindowS
     return guard<sfRenderWindow*>(nullptr, [&]() -> sfRenderWindow* {
         if (!csfml1::x11::adoptable(handle))
             return nullptr;
-        return adopt(std::make_unique<sf::RenderWindow>(static_cast<sf::WindowHandle>(handle), convert(params)));
+        // Held from before SFML first touches the window; let go again however the adoption fails.
+        struct Adoption {
+            sfWindowHandle handle;
+            bool kept = false;
+            ~Adoption() {
+                if (!kept) {
+                    csfml1::x11::settleSfml();
+                    csfml1::x11::release(handle);
+                }
+            }
+        } adoption{handle};
+        csfml1::x11::adopt(handle);
+        sfRenderWindow* adopted =
+            make(std::make_unique<sf::RenderWindow>(static_cast<sf::WindowHandle>(handle), convert(params)));
+        adoption.kept = adopted != nullptr;
+        return adopted;
     });
 }
 
@@ -187,7 +227,7 @@ void sfRenderWindow_SetBackgroundColor(sfRenderWindow* renderWindow, sfColor col
 }
 
 void sfRenderWindow_SetView(sfRenderWindow* renderWindow, const sfView* view) {
-    with(renderWindow, [&](RenderWindow& w) { w.Current = view ? const_cast<sfView*>(view) : &w.Default; });
+    with(renderWindow, [&](RenderWindow& w) { w.setCurrent(const_cast<sfView*>(view)); });
 }
 
 sfView* sfRenderWindow_GetView(const sfRenderWindow* renderWindow) {

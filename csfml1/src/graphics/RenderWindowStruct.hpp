@@ -16,10 +16,12 @@ namespace csfml1 {
 // it as any window.
 struct RenderWindow final : sfWindow {
     explicit RenderWindow(std::unique_ptr<sf::RenderWindow> window);
+    ~RenderWindow() override;
 
     sf::RenderWindow& Target;
     sf::Color Background = sf::Color::Black;
     sfView Default;
+    // Changed through setCurrent only, so that the view knows the window draws through it.
     sfView* Current = &Default;
     bool Preserve = false;
     // Whether anything was drawn since the frame was last cleared.
@@ -32,6 +34,8 @@ struct RenderWindow final : sfWindow {
     // Shows the frame, keeps a copy of it, and starts the next one cleared.
     void present() override;
     void clear();
+    // Null goes back to the default view.
+    void setCurrent(sfView* view);
     // Copies what the window holds into `texture`, made or made anew at the window's size.
     bool copyInto(std::unique_ptr<sf::Texture>& texture);
     // Draws through the current view.

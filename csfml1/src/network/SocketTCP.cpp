@@ -1,3 +1,4 @@
+#include "Blocking.hpp"
 #include "Convert.hpp"
 #include "Guard.hpp"
 #include "PacketStruct.hpp"
@@ -70,7 +71,8 @@ sfSocketStatus sfSocketTCP_Accept(sfSocketTCP* socket, sfSocketTCP** connected, 
         std::unique_ptr<sfSocketTCP> accepted(csfml1::create<sfSocketTCP>());
         if (!accepted)
             return sfSocketError;
-        const sf::Socket::Status status = socket->Listener.accept(accepted->Socket);
+        const sf::Socket::Status status =
+            csfml1::retryInterrupted([&] { return socket->Listener.accept(accepted->Socket); });
         if (status != sf::Socket::Done)
             return convert(status);
         const sfIPAddress peer = convert(accepted->Socket.getRemoteAddress());
@@ -112,7 +114,7 @@ sfSocketStatus sfSocketTCP_Receive(sfSocketTCP* socket, char* data, size_t maxSi
             // SFML hands the size on to recv as an int: a larger one turns negative and reads as
             // a closed connection.
             const std::size_t most = std::min<std::size_t>(maxSize, INT_MAX);
-            status = convert(socket->Socket.receive(data, most, received));
+            status = convert(csfml1::retryInterrupted([&] { return socket->Socket.receive(data, most, received); }));
             received = std::min(received, most);
         }
         if (sizeReceived)
@@ -133,7 +135,7 @@ sfSocketStatus sfSocketTCP_ReceivePacket(sfSocketTCP* socket, sfPacket* packet) 
     return guard(sfSocketError, [&] {
         if (!socket || !packet)
             return sfSocketError;
-        return convert(socket->Socket.receive(packet->This));
+        return convert(csfml1::retryInterrupted([&] { return socket->Socket.receive(packet->This); }));
     });
 }
 

@@ -1,3 +1,4 @@
+#include "Blocking.hpp"
 #include "Convert.hpp"
 #include "Guard.hpp"
 #include "PacketStruct.hpp"
@@ -86,7 +87,8 @@ sfSocketStatus sfSocketUDP_Receive(sfSocketUDP* socket, char* data, size_t maxSi
             const std::size_t most = std::min<std::size_t>(maxSize, INT_MAX);
             sf::IpAddress sender;
             unsigned short senderPort = 0;
-            status = convert(socket->Socket.receive(data, most, received, sender, senderPort));
+            status = convert(csfml1::retryInterrupted(
+                [&] { return socket->Socket.receive(data, most, received, sender, senderPort); }));
             received = std::min(received, most);
             if (status == sfSocketDone && address)
                 *address = convert(sender);
@@ -115,7 +117,8 @@ sfSocketStatus sfSocketUDP_ReceivePacket(sfSocketUDP* socket, sfPacket* packet, 
             return sfSocketError;
         sf::IpAddress sender;
         unsigned short senderPort = 0;
-        const sfSocketStatus status = convert(socket->Socket.receive(packet->This, sender, senderPort));
+        const sfSocketStatus status = convert(
+            csfml1::retryInterrupted([&] { return socket->Socket.receive(packet->This, sender, senderPort); }));
         if (status == sfSocketDone && address)
             *address = convert(sender);
         return status;

@@ -20,8 +20,14 @@ sf::Window* opened(const sfWindow* window) {
 void csfml1::collectEvents(sfWindow& window) {
     if (!window.This)
         return;
+    if (window.Watched) {
+        csfml1::x11::takePointerMotion(window.Watched, [](void* input, int x, int y) {
+            csfml1::notePointer(*static_cast<sfInput*>(input), sf::Vector2i(x, y));
+        }, &window.Input);
+    }
     sf::Event event;
     while (window.This->pollEvent(event)) {
+        csfml1::notePointer(window.Input, event);
         if (const auto translated = convert(event)) {
             if (window.Pending.size() == sfWindow::Capacity)
                 window.Pending.pop_front();
@@ -64,6 +70,8 @@ sfWindow* sfWindow_CreateFromHandle(sfWindowHandle handle, sfWindowSettings para
             return nullptr;
         sfWindow* adopted = csfml1::create<sfWindow>(std::move(window));
         adoption.kept = adopted != nullptr;
+        if (adopted && csfml1::x11::watchPointer(handle))
+            adopted->Watched = handle;
         return adopted;
     });
 }
@@ -72,6 +80,8 @@ void sfWindow_Destroy(sfWindow* window) {
     csfml1::guard([&] {
         if (!window)
             return;
+        if (window->Watched)
+            csfml1::x11::unwatchPointer(window->Watched);
         const sf::WindowHandle handle = window->This ? window->This->getSystemHandle() : 0;
         delete window;
         csfml1::x11::settleSfml();

@@ -4,9 +4,13 @@
 #include <SFML/Window/Context.hpp>
 #include <SFML/Window/Mouse.hpp>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace csfml1::x11 {
@@ -91,6 +95,103 @@ bool adoptable(sfWindowHandle handle) {
     XSync(display, False);
     XSetErrorHandler(previous);
     return status != 0 && !failed && attributes.c_class == InputOutput;
+}
+
+namespace {
+
+// Runs `request` on our connection; false when X refused it (the window is gone).
+template <class Request>
+bool checked(Display* display, Request request) {
+    XSync(display, False);
+    failed = false;
+    const auto previous = XSetErrorHandler(noteError);
+    request();
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return !failed;
+}
+
+} // namespace
+
+namespace {
+
+int xinputOpcode = -1; // 0 when the server has no XInput 2
+// The places the pointer moved to over each watched window, not yet taken; the latest few.
+std::map<Window, std::deque<std::pair<int, int>>> motions;
+constexpr std::size_t motionsKept = 64;
+
+bool xinput(Display* display) {
+    if (xinputOpcode < 0) {
+        int opcode = 0, event = 0, error = 0, major = 2, minor = 0;
+        xinputOpcode = XQueryExtension(display, "XInputExtension", &opcode, &event, &error) &&
+                               XIQueryVersion(display, &major, &minor) == Success
+                           ? opcode
+                           : 0;
+    }
+    return xinputOpcode > 0;
+}
+
+bool selectMotion(Display* display, Window window, bool on) {
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    if (on)
+        XISetMask(bits, XI_Motion);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    return checked(display, [&] { XISelectEvents(display, window, &mask, 1); });
+}
+
+// Sorts what our connection received by window; it asks for nothing but these motions.
+void drain(Display* display) {
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        XGenericEventCookie& cookie = event.xcookie;
+        if (cookie.type != GenericEvent || cookie.extension != xinputOpcode || !XGetEventData(display, &cookie))
+            continue;
+        if (cookie.evtype == XI_Motion) {
+            const auto* motion = static_cast<const XIDeviceEvent*>(cookie.data);
+            const auto found = motions.find(motion->event);
+            if (found != motions.end()) {
+                found->second.emplace_back(static_cast<int>(motion->event_x), static_cast<int>(motion->event_y));
+                if (found->second.size() > motionsKept)
+                    found->second.pop_front();
+            }
+        }
+        XFreeEventData(display, &cookie);
+    }
+}
+
+} // namespace
+
+bool watchPointer(sfWindowHandle handle) {
+    const std::lock_guard lock(guard);
+    Display* display = open();
+    if (!display || handle == 0 || !xinput(display) || !selectMotion(display, static_cast<Window>(handle), true))
+        return false;
+    motions[static_cast<Window>(handle)];
+    return true;
+}
+
+void unwatchPointer(sfWindowHandle handle) {
+    const std::lock_guard lock(guard);
+    if (!connection)
+        return;
+    // The window may be gone already: its owner can destroy it first.
+    (void)selectMotion(connection, static_cast<Window>(handle), false);
+    drain(connection);
+    motions.erase(static_cast<Window>(handle));
+}
+
+void takePointerMotion(sfWindowHandle handle, void (*note)(void*, int, int), void* context) {
+    const std::lock_guard lock(guard);
+    if (!connection)
+        return;
+    drain(connection);
+    const auto found = motions.find(static_cast<Window>(handle));
+    if (found == motions.end())
+        return;
+    for (const auto& [x, y] : found->second)
+        note(context, x, y);
+    found->second.clear();
 }
 
 void adopt(sfWindowHandle handle) {

@@ -18,6 +18,14 @@ CSFML1_API void release(sfWindowHandle handle);
 // go of an adopted window: its last requests about that window must be carried out before the
 // window's owner destroys it, or they fail and Xlib ends the process.
 CSFML1_API void settleSfml();
+// Our own connection's watch over the pointer's motion above an adopted window. SFML's selection
+// of its messages fails there (X grants the button presses to the window's owner alone), and an
+// owner that takes XInput 2 events would get the core ones first anyway; so this watch asks for
+// XInput 2 motion, which X hands to every client that asks.
+CSFML1_API bool watchPointer(sfWindowHandle handle);
+CSFML1_API void unwatchPointer(sfWindowHandle handle);
+// Calls `note` with each place (window pixels) that the pointer moved to since the last call.
+CSFML1_API void takePointerMotion(sfWindowHandle handle, void (*note)(void* context, int x, int y), void* context);
 // True when X can make a window of this size and the GL driver can draw all of it. Needs a display.
 CSFML1_API bool validSize(const sfVideoMode& mode);
 

@@ -281,3 +281,28 @@ TEST(RenderWindowFunctions, TakeAPlainWindowAsNone) {
 }
 
 } // namespace
+
+namespace {
+
+// A view that goes while a window draws through it leaves that window its default view.
+TEST(RenderWindowFunctions, AViewThatGoesLeavesTheWindowItsDefaultView) {
+    const sfVideoMode mode{32, 32, 32};
+    sfRenderWindow* a = sfRenderWindow_Create(mode, "a", sfClose, sfWindowSettings{});
+    sfRenderWindow* b = sfRenderWindow_Create(mode, "b", sfClose, sfWindowSettings{});
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    sfView* own = sfView_Create();
+    sfRenderWindow_SetView(a, own);
+    sfRenderWindow_SetView(a, own);
+    sfRenderWindow_SetView(b, sfRenderWindow_GetDefaultView(a));
+    sfView_Destroy(own);
+    EXPECT_EQ(sfRenderWindow_GetView(a), sfRenderWindow_GetDefaultView(a));
+    sfRenderWindow_Destroy(a);
+    EXPECT_EQ(sfRenderWindow_GetView(b), sfRenderWindow_GetDefaultView(b));
+    sfShape* shape = sfShape_Create();
+    sfRenderWindow_DrawShape(b, shape);
+    sfShape_Destroy(shape);
+    sfRenderWindow_Destroy(b);
+}
+
+} // namespace

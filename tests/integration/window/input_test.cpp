@@ -146,6 +146,36 @@ TEST_F(InputTest, MousePositionIsThePointersPlaceInTheWindow) {
     ASSERT_FALSE(moves.empty());
 }
 
+TEST_F(InputTest, OutsideTheWindowThePointerStaysAtItsLastPlaceInside) {
+    const auto input = window.getInput();
+    xserver::xdotool("mousemove", "--window", std::to_string(id), "30", "40");
+    ASSERT_TRUE(xserver::eventually([&] { return input->getMouseX() == 30u && input->getMouseY() == 40u; }));
+    int originX = 0, originY = 0;
+    ::Window child = None;
+    XTranslateCoordinates(x.get(), id, x.root(), 0, 0, &originX, &originY, &child);
+    ASSERT_GT(originX, 0);
+    ASSERT_GT(originY, 0);
+    // Above and left of the window (negative window coordinates), then below and right of it.
+    for (auto [rx, ry] : {std::pair{originX - 1, originY - 1}, std::pair{originX + 300, originY + 250}}) {
+        xserver::xdotool("mousemove", std::to_string(rx), std::to_string(ry));
+        XSync(x.get(), False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(input->getMouseX(), 30u);
+        EXPECT_EQ(input->getMouseY(), 40u);
+    }
+    xserver::xdotool("mousemove", "--window", std::to_string(id), "200", "150");
+    EXPECT_TRUE(xserver::eventually([&] { return input->getMouseX() == 200u && input->getMouseY() == 150u; }));
+}
+
+TEST_F(InputTest, ThePointerAtAClickIsReadWhileTheClickIsHandled) {
+    const auto input = window.getInput();
+    xserver::xdotool("mousemove", "--window", std::to_string(id), "70", "25", "click", "1");
+    const auto events = collect(1, {Type::MouseButtonPressed});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(input->getMouseX(), 70u);
+    EXPECT_EQ(input->getMouseY(), 25u);
+}
+
 TEST_F(InputTest, TheCloseButtonArrivesAsClosed) {
     // What a window manager sends when the user clicks the close button.
     XEvent message{};

@@ -17,7 +17,6 @@ namespace {
 
 struct Rgb {
     std::uint8_t r, g, b;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 // roadhum masks this colour away in both car pictures, so it must appear nowhere on the car.

@@ -63,9 +63,13 @@ int absorbGone(Display* display, XErrorEvent* error) {
 // The largest side that the GL driver renders into, asked once of a context of its own.
 sfUint32 glLargestSide() {
     static const sfUint32 side = [] {
-        const sf::Context context;
+        // Kept for the whole run, never destroyed: once the last context goes, the GL library is
+        // unloaded, and loaded again for the window that follows, which the leak checker cannot
+        // tell from a leak.
+        static sf::Context* const context = new sf::Context;
         GLint dims[2] = {0, 0};
         glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+        context->setActive(false);
         const GLint smaller = std::min(dims[0], dims[1]);
         return smaller > 0 ? std::min(static_cast<sfUint32>(smaller), largestSide) : largestSide;
     }();

@@ -153,6 +153,8 @@ TEST_F(Files, BadFilesAnswerFalseQuietly) {
         {"random.wav", random},
         {"random.ogg", random},
         {"overlong.wav", overlong},
+        // OpenAL plays no three-channel sound.
+        {"three-channels.wav", wave::pcm16(std::vector<std::int16_t>(3 * 1000, 100), 3, rate)},
     };
     ::testing::internal::CaptureStdout();
     {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -34,6 +35,9 @@ bool pump(F done, std::chrono::milliseconds limit = std::chrono::milliseconds(50
 struct Box {
     int left, top, width, height;
     bool operator==(const Box&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Box& b) {
+        return out << "(" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ")";
+    }
 };
 
 Box boxOf(const toolkit::Control& c) {
@@ -69,6 +73,16 @@ TEST(Glform, TheFormIsBuiltWithNothingRunning) {
     EXPECT_EQ(view.controlMethod(), ControlMethod::Mouse);
     EXPECT_EQ(view.angleX(), 0.f);
     EXPECT_EQ(view.angleY(), 0.f);
+}
+
+TEST(Glform, TheBoxKeepsItsHeightThroughAFormTooSmallForIt) {
+    MyForm form;
+    form.setSize(300, 30);
+    EXPECT_EQ(boxOf(form.inputGroup()), (Box{0, 0, 300, 40}));
+    EXPECT_EQ(boxOf(form.glControl()), (Box{0, 30, 300, 0}));
+    form.setSize(400, 300);
+    EXPECT_EQ(boxOf(form.inputGroup()), (Box{0, 0, 400, 40}));
+    EXPECT_EQ(boxOf(form.glControl()), (Box{0, 40, 400, 260}));
 }
 
 TEST(Glform, CreationSetsTheProjectionOnceAndStartsTheTimerAndResizeSetsOnlyTheViewport) {

@@ -125,6 +125,51 @@ TEST(Glform, CreationSetsTheProjectionOnceAndStartsTheTimerAndResizeSetsOnlyTheV
     EXPECT_EQ(view.angleY(), -140.f);
 }
 
+TEST(Glform, EachFrameOfKeyboardSteeringTurnsOneDegreePerArrowHeld) {
+    MyForm form;
+    auto& view = form.glControl();
+    form.show();
+    ASSERT_NE(view.window(), nullptr);
+    view.setControlMethod(ControlMethod::Keyboard);
+    // Frames drawn here, with no message loop running, so that no timer tick adds one.
+    toolkit::Timer sender;
+    toolkit::EventArgs args;
+    struct Case {
+        std::vector<std::string> keys;
+        float perFrameX, perFrameY;
+    };
+    const Case cases[] = {
+        {{"Up"}, 1, 0},           {{"Down"}, -1, 0},          {{"Left"}, 0, -1},
+        {{"Right"}, 0, 1},        {{"Left", "Right"}, 0, 0},  {{"Up", "Down"}, 0, 0},
+        {{"Up", "Right"}, 1, 1},  {{}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string held;
+        for (const auto& key : c.keys) {
+            xserver::xdotool("keydown", key);
+            held += key + " ";
+        }
+        const float x = view.angleX(), y = view.angleY();
+        for (int frame = 0; frame < 30; ++frame)
+            view.onTick(sender, args);
+        for (const auto& key : c.keys)
+            xserver::xdotool("keyup", key);
+        EXPECT_EQ(view.angleX(), x + 30 * c.perFrameX) << held;
+        EXPECT_EQ(view.angleY(), y + 30 * c.perFrameY) << held;
+    }
+
+    // Any value but Keyboard steers by the pointer: the pointer is at the view's top left corner.
+    xserver::Connection x;
+    int left = 0, top = 0;
+    ::Window child = None;
+    XTranslateCoordinates(x.get(), static_cast<::Window>(view.handle()), x.root(), 0, 0, &left, &top, &child);
+    xserver::xdotool("mousemove", std::to_string(left), std::to_string(top));
+    view.setControlMethod(static_cast<ControlMethod>(2));
+    view.onTick(sender, args);
+    EXPECT_EQ(view.angleX(), -view.height() / 2.f);
+    EXPECT_EQ(view.angleY(), -view.width() / 2.f);
+}
+
 TEST(Glform, AClickOnAChoiceSetsTheSteeringAndGivesTheViewTheFocus) {
     MyForm form;
     auto& view = form.glControl();

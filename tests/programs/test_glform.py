@@ -289,5 +289,13 @@ class ErrorDialog(GlformTest):
         self.assertRegex(out.decode(), r"^orvane::AssertException@glform\(\d+\): The paint handler failed\n$")
 
 
+class NoDisplay(unittest.TestCase):
+    def test_without_a_display_the_error_is_reported_and_the_status_is_1(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        done = subprocess.run([GLFORM], env=env, capture_output=True, timeout=30)
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertEqual(done.stdout, b"std::runtime_error: Unable to open the X display: DISPLAY is not set\n")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -6,13 +6,33 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
 namespace toolkit::detail {
 
-QApplication& qt() {
+namespace {
+
+QApplication* start() {
+    // Qt aborts the process when it finds no display; a program gets an error it can report.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        const char* name = std::getenv("DISPLAY");
+        throw std::runtime_error(name && *name ? "Unable to open the X display \"" + std::string(name) + "\""
+                                               : std::string("Unable to open the X display: DISPLAY is not set"));
+    }
+    XCloseDisplay(display);
     static int argc = 1;
     static char name[] = "orvane";
     static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv); // deliberately never deleted
+    return new QApplication(argc, argv);
+}
+
+} // namespace
+
+QApplication& qt() {
+    static QApplication* application = start(); // deliberately never deleted
     return *application;
 }
 

@@ -23,6 +23,13 @@ QApplication* start() {
                                                : std::string("Unable to open the X display: DISPLAY is not set"));
     }
     XCloseDisplay(display);
+    // One toolkit pixel is one pixel of the native windows, as the binding's window counts them
+    // (its viewport, its pointer) and as the fixed sizes of a form's layout need: Qt must not
+    // scale for a high-density screen, neither the widgets nor their text.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_FONT_DPI", "96");
     static int argc = 1;
     static char name[] = "orvane";
     static char* argv[] = {name, nullptr};

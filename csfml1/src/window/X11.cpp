@@ -58,9 +58,13 @@ std::vector<unsigned long> goneIds;
 
 int absorbGone(Display* display, XErrorEvent* error) {
     if (isAdopted(error->resourceid)) {
-        const std::lock_guard lock(adoptedGuard);
-        if (std::find(goneIds.begin(), goneIds.end(), error->resourceid) == goneIds.end())
-            goneIds.push_back(error->resourceid);
+        // Only these say that the window no longer exists; others (an adopted window's owner keeps
+        // the button presses to itself) leave it open.
+        if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+            const std::lock_guard lock(adoptedGuard);
+            if (std::find(goneIds.begin(), goneIds.end(), error->resourceid) == goneIds.end())
+                goneIds.push_back(error->resourceid);
+        }
         return 0;
     }
     return chained ? chained(display, error) : 0;

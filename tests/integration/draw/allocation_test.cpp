@@ -10,6 +10,7 @@
 #include "orvane/window/event.hpp"
 
 // After the binding's headers: X's headers define names such as None.
+#include "heap.hpp"
 #include "xserver.hpp"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -35,13 +34,11 @@ bool insideSfml(const void* caller) {
     return dladdr(caller, &info) && info.dli_fname && std::strstr(info.dli_fname, "libsfml-");
 }
 
-void* take(std::size_t size, const void* caller) {
+const bool watched = (heap::watch = [](const void* caller, bool) {
     if (counting.load(std::memory_order_relaxed))
         (insideSfml(caller) ? sfmlAllocations : allocations).fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
+    return true;
+}, true);
 
 // Counts the allocations that `run` makes.
 template <class Run>
@@ -55,62 +52,6 @@ long allocationsOf(Run run) {
 }
 
 } // namespace
-
-// Every form of new and delete is replaced, so that all of them meet in malloc and free: a form
-// left to the library would hand memory to a delete of another family.
-void* operator new(std::size_t size) {
-    return take(size, __builtin_return_address(0));
-}
-void* operator new[](std::size_t size) {
-    return take(size, __builtin_return_address(0));
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    if (counting.load(std::memory_order_relaxed))
-        (insideSfml(__builtin_return_address(0)) ? sfmlAllocations : allocations).fetch_add(1);
-    const std::size_t a = static_cast<std::size_t>(alignment);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return operator new(size, alignment);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 

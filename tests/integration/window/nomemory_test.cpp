@@ -4,10 +4,10 @@
 
 #include "xserver.hpp"
 
+#include "heap.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 
 namespace {
 
@@ -16,22 +16,16 @@ long failAt = 0;
 long counted = 0;
 bool failed = false;
 
-} // namespace
-
-// The replacement pair is malloc and free; GCC reads free after new as a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (failAt != 0 && ++counted == failAt) {
+// Only the forms that throw fail: what the libraries below meet as an exception.
+const bool watched = (heap::watch = [](const void*, bool throwing) {
+    if (throwing && failAt != 0 && ++counted == failAt) {
         failed = true;
-        throw std::bad_alloc();
+        return false;
     }
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+    return true;
+}, true);
+
+} // namespace
 
 namespace {
 

@@ -35,7 +35,9 @@ CSFML1_API size_t sfPacket_GetDataSize(const sfPacket* packet);
 CSFML1_API sfBool sfPacket_CanRead(const sfPacket* packet);
 CSFML1_API void sfPacket_WriteWideString(sfPacket* packet, const sfWideChar* string);
 /* Writes the next wide string and a NUL into string, which must hold one unit per byte of the
-   packet; writes nothing when the packet holds no complete wide string at its read position. */
+   packet; a string that holds a NUL unit is written up to that NUL, and read out of the packet
+   whole. Writes nothing, and fails every later read until the packet is cleared or received into,
+   when the packet holds no complete wide string at its read position. */
 CSFML1_API void sfPacket_ReadWideString(sfPacket* packet, sfWideChar* string);
 
 CSFML1_API sfSocketTCP* sfSocketTCP_Create(void);

@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_OUTLINE_H
 
 #include <memory>
 
@@ -25,27 +24,30 @@ struct FaceCloser {
 };
 using Face = std::unique_ptr<FT_FaceRec_, FaceCloser>;
 
-bool scalableBounded(FT_Face face) {
-    const long limit = csfml1::maxGlyphEms * face->units_per_EM;
+// Every glyph as SFML renders it (the same load flags), at one size: its bitmap's sides stay within
+// the bound at that size. A glyph that fails to load renders as nothing there too.
+bool glyphsWithin(FT_Face face, long limit) {
     for (FT_Long index = 0; index < face->num_glyphs; ++index) {
-        // A glyph FreeType cannot load is rendered as nothing; only a loaded one can be too large.
-        if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0)
+        if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_TARGET_NORMAL | FT_LOAD_FORCE_AUTOHINT) != 0)
             continue;
-        if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-            continue;
-        FT_BBox box;
-        FT_Outline_Get_CBox(&face->glyph->outline, &box);
-        if (box.xMax - box.xMin > limit || box.yMax - box.yMin > limit)
+        const FT_Glyph_Metrics& m = face->glyph->metrics; // 26.6 fixed point
+        if (m.width < 0 || m.height < 0 || m.width / 64 > limit || m.height / 64 > limit)
             return false;
     }
     return true;
 }
 
-// A font of fixed-size bitmaps renders its strikes as they are.
-bool strikesBounded(FT_Face face) {
-    constexpr FT_Short largest = 1024;
+// Outlines scale with the size, so one size stands for all; a font's fixed-size bitmaps (embedded
+// ones too) are what they are, and each is checked at its own size.
+bool boundedAtEverySize(FT_Face face) {
+    constexpr FT_UInt reference = 64;
+    constexpr long largestStrike = 1024;
+    if (FT_IS_SCALABLE(face) &&
+        (face->units_per_EM == 0 || FT_Set_Pixel_Sizes(face, 0, reference) != 0 ||
+         !glyphsWithin(face, csfml1::maxGlyphEms * reference)))
+        return false;
     for (FT_Int i = 0; i < face->num_fixed_sizes; ++i)
-        if (face->available_sizes[i].width > largest || face->available_sizes[i].height > largest)
+        if (FT_Select_Size(face, i) != 0 || !glyphsWithin(face, largestStrike))
             return false;
     return true;
 }
@@ -58,9 +60,7 @@ bool check(Open open) {
     if (!library.handle || open(library.handle, &raw) != 0)
         return false;
     const Face face(raw);
-    if (FT_IS_SCALABLE(face.get()))
-        return face->units_per_EM != 0 && scalableBounded(face.get());
-    return strikesBounded(face.get());
+    return boundedAtEverySize(face.get());
 }
 
 } // namespace

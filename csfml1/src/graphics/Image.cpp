@@ -22,7 +22,7 @@ bool sizeFits(unsigned int width, unsigned int height) {
 }
 
 bool inside(const sfImage* image, unsigned int x, unsigned int y) {
-    const sf::Vector2u size = image->Pixels.getSize();
+    const sf::Vector2u size = image->size();
     return x < size.x && y < size.y;
 }
 
@@ -115,7 +115,7 @@ void sfImage_CreateMaskFromColor(sfImage* image, sfColor colorKey, sfUint8 alpha
         if (!image)
             return;
         image->Pixels.createMaskFromColor(convert(colorKey), alpha);
-        image->touch();
+        image->touchValues();
     });
 }
 
@@ -139,8 +139,12 @@ void sfImage_SetPixel(sfImage* image, unsigned int x, unsigned int y, sfColor co
     csfml1::guard([&] {
         if (!image || !inside(image, x, y))
             return;
-        image->Pixels.setPixel(x, y, convert(color));
-        image->touch();
+        sfUint8* p = image->pixel(x, y);
+        p[0] = color.r;
+        p[1] = color.g;
+        p[2] = color.b;
+        p[3] = color.a;
+        image->touchValues();
     });
 }
 
@@ -148,7 +152,8 @@ sfColor sfImage_GetPixel(const sfImage* image, unsigned int x, unsigned int y) {
     return csfml1::guard(sfColor{0, 0, 0, 0}, [&] {
         if (!image || !inside(image, x, y))
             return sfColor{0, 0, 0, 0};
-        return convert(image->Pixels.getPixel(x, y));
+        const sfUint8* p = image->pixel(x, y);
+        return sfColor{p[0], p[1], p[2], p[3]};
     });
 }
 
@@ -177,11 +182,11 @@ void sfImage_SetSmooth(sfImage* image, sfBool smooth) {
 }
 
 unsigned int sfImage_GetWidth(const sfImage* image) {
-    return csfml1::guard(0u, [&] { return image ? image->Pixels.getSize().x : 0u; });
+    return csfml1::guard(0u, [&] { return image ? image->size().x : 0u; });
 }
 
 unsigned int sfImage_GetHeight(const sfImage* image) {
-    return csfml1::guard(0u, [&] { return image ? image->Pixels.getSize().y : 0u; });
+    return csfml1::guard(0u, [&] { return image ? image->size().y : 0u; });
 }
 
 sfBool sfImage_IsSmooth(const sfImage* image) {

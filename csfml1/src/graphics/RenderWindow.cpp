@@ -47,7 +47,6 @@ void RenderWindow::setCurrent(sfView* view) {
 void RenderWindow::present() {
     if (!Target.isOpen())
         return;
-    copyInto(Shown);
     Target.display();
     clear();
 }
@@ -208,11 +207,14 @@ sfImage* sfRenderWindow_Capture(const sfRenderWindow* renderWindow) {
         auto* w = const_cast<RenderWindow*>(csfml1::renderWindow(renderWindow));
         if (!w || !w->usable())
             return nullptr;
-        if (!w->Shown && !w->copyInto(w->Shown))
+        // Read from the screen, where the frame shown last is: a copy of every frame as it is shown
+        // would double what a frame costs.
+        const sf::Vector2u size = w->Target.getSize();
+        std::vector<sfUint8> rgba;
+        if (!csfml1::x11::shownPixels(w->Target.getSystemHandle(), size.x, size.y, rgba))
             return nullptr;
-        const sf::Image pixels = w->Shown->copyToImage();
         return csfml1::createIf<sfImage>([&](sfImage& image) {
-            image.Pixels = pixels;
+            image.Pixels.create(size.x, size.y, rgba.data());
             return true;
         });
     });

@@ -26,12 +26,10 @@ struct RenderWindow final : sfWindow {
     bool Preserve = false;
     // Whether anything was drawn since the frame was last cleared.
     bool Drawn = false;
-    // The frame of the last display, which is what the window shows.
-    std::unique_ptr<sf::Texture> Shown;
     // The frame so far, as a post effect reads it.
     std::unique_ptr<sf::Texture> Frame;
 
-    // Shows the frame, keeps a copy of it, and starts the next one cleared.
+    // Shows the frame and starts the next one cleared.
     void present() override;
     void clear();
     // Null goes back to the default view.

@@ -3,7 +3,6 @@
 
 #include <csfml1/network.h>
 
-#include <string>
 #include <vector>
 
 using csfml1::guard;
@@ -33,8 +32,10 @@ void sfPacket_Append(sfPacket* packet, const void* data, size_t sizeInBytes) {
 
 void sfPacket_Clear(sfPacket* packet) {
     guard([&] {
-        if (packet)
+        if (packet) {
             packet->This.clear();
+            packet->This.restart();
+        }
     });
 }
 
@@ -49,7 +50,7 @@ size_t sfPacket_GetDataSize(const sfPacket* packet) {
 }
 
 sfBool sfPacket_CanRead(const sfPacket* packet) {
-    return guard(sfFalse, [&] { return toC(packet && packet->This); });
+    return guard(sfFalse, [&] { return toC(packet && packet->This.valid); });
 }
 
 // On the wire each unit travels as a 32-bit integer after a 32-bit unit count, both big-endian.
@@ -70,13 +71,32 @@ void sfPacket_ReadWideString(sfPacket* packet, sfWideChar* string) {
     guard([&] {
         if (!packet || !string)
             return;
-        // SFML checks the count against the bytes that remain before it allocates anything, so a
-        // count that lies fails the read (and invalidates the packet) instead of growing the string.
-        std::wstring text;
-        if (!(packet->This >> text))
+        PacketData& data = packet->This;
+        const auto* bytes = static_cast<const unsigned char*>(data.getData());
+        const std::size_t size = data.getDataSize();
+        const auto unitAt = [&](std::size_t offset) {
+            const unsigned char* b = bytes + offset;
+            return sf::Uint32{b[0]} << 24 | sf::Uint32{b[1]} << 16 | sf::Uint32{b[2]} << 8 | sf::Uint32{b[3]};
+        };
+        // The count is checked against the bytes that remain before anything is written, so a count
+        // that lies fails the read (and every later one) instead of running past the packet.
+        std::size_t at = data.readPosition;
+        if (!data.valid || at > size || size - at < 4) {
+            data.valid = false;
             return;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            string[i] = static_cast<sfWideChar>(text[i]);
-        string[text.size()] = 0;
+        }
+        const sf::Uint32 count = unitAt(at);
+        at += 4;
+        if ((size - at) / 4 < count) {
+            data.valid = false;
+            return;
+        }
+        // A NUL unit inside the string ends the text that C can see, so nothing is written past it;
+        // the whole string is read out of the packet all the same.
+        sf::Uint32 i = 0;
+        while (i < count && (string[i] = static_cast<sfWideChar>(unitAt(at + 4 * std::size_t{i}))) != 0)
+            ++i;
+        string[i] = 0;
+        data.readPosition = at + 4 * std::size_t{count};
     });
 }

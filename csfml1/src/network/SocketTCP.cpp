@@ -135,7 +135,11 @@ sfSocketStatus sfSocketTCP_ReceivePacket(sfSocketTCP* socket, sfPacket* packet) 
     return guard(sfSocketError, [&] {
         if (!socket || !packet)
             return sfSocketError;
-        return convert(csfml1::retryInterrupted([&] { return socket->Socket.receive(packet->This); }));
+        const sfSocketStatus status =
+            convert(csfml1::retryInterrupted([&] { return socket->Socket.receive(packet->This); }));
+        // SFML empties the packet whatever the outcome; the next read starts at its beginning.
+        packet->This.restart();
+        return status;
     });
 }
 

@@ -119,6 +119,8 @@ sfSocketStatus sfSocketUDP_ReceivePacket(sfSocketUDP* socket, sfPacket* packet, 
         unsigned short senderPort = 0;
         const sfSocketStatus status = convert(
             csfml1::retryInterrupted([&] { return socket->Socket.receive(packet->This, sender, senderPort); }));
+        // SFML empties the packet whatever the outcome; the next read starts at its beginning.
+        packet->This.restart();
         if (status == sfSocketDone && address)
             *address = convert(sender);
         return status;

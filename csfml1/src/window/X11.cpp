@@ -4,11 +4,13 @@
 #include <SFML/Window/Context.hpp>
 #include <SFML/Window/Mouse.hpp>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XInput2.h>
 
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -61,9 +63,13 @@ int absorbGone(Display* display, XErrorEvent* error) {
 // The largest side that the GL driver renders into, asked once of a context of its own.
 sfUint32 glLargestSide() {
     static const sfUint32 side = [] {
-        const sf::Context context;
+        // Kept for the whole run, never destroyed: once the last context goes, the GL library is
+        // unloaded, and loaded again for the window that follows, which the leak checker cannot
+        // tell from a leak.
+        static sf::Context* const context = new sf::Context;
         GLint dims[2] = {0, 0};
         glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+        context->setActive(false);
         const GLint smaller = std::min(dims[0], dims[1]);
         return smaller > 0 ? std::min(static_cast<sfUint32>(smaller), largestSide) : largestSide;
     }();
@@ -214,6 +220,56 @@ void release(sfWindowHandle handle) {
 void settleSfml() {
     // SFML's connection is its own; asking the pointer's place is a round trip on it.
     (void)sf::Mouse::getPosition();
+}
+
+namespace {
+
+int lowestBit(unsigned long mask) {
+    int shift = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+} // namespace
+
+bool shownPixels(sfWindowHandle handle, unsigned width, unsigned height, std::vector<sfUint8>& rgba) {
+    if (width == 0 || height == 0)
+        return false;
+    settleSfml(); // the frame that SFML sent last is on the screen
+    const std::lock_guard lock(guard);
+    Display* display = open();
+    if (!display)
+        return false;
+    XImage* image = nullptr;
+    const bool answered = checked(display, [&] {
+        XWindowAttributes attributes;
+        // X hands out only pixels that a viewable window shows on the screen; anything else is an
+        // error, which `checked` takes.
+        if (XGetWindowAttributes(display, handle, &attributes) && attributes.map_state == IsViewable)
+            image = XGetImage(display, handle, 0, 0, width, height, AllPlanes, ZPixmap);
+    });
+    if (!image)
+        return false;
+    const auto destroy = [](XImage* i) { XDestroyImage(i); };
+    const std::unique_ptr<XImage, decltype(destroy)> owned(image, destroy);
+    if (!answered || !image->red_mask || !image->green_mask || !image->blue_mask)
+        return false;
+    const int red = lowestBit(image->red_mask), green = lowestBit(image->green_mask),
+              blue = lowestBit(image->blue_mask);
+    rgba.resize(std::size_t{width} * height * 4);
+    sfUint8* out = rgba.data();
+    for (unsigned y = 0; y < height; ++y)
+        for (unsigned x = 0; x < width; ++x, out += 4) {
+            const unsigned long pixel = XGetPixel(image, static_cast<int>(x), static_cast<int>(y));
+            out[0] = static_cast<sfUint8>((pixel & image->red_mask) >> red);
+            out[1] = static_cast<sfUint8>((pixel & image->green_mask) >> green);
+            out[2] = static_cast<sfUint8>((pixel & image->blue_mask) >> blue);
+            out[3] = 255;
+        }
+    return true;
 }
 
 bool validSize(const sfVideoMode& mode) {

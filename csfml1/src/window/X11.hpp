@@ -2,6 +2,8 @@
 
 #include <csfml1/window.h>
 
+#include <vector>
+
 // Checks made before SFML is handed anything: SFML ends the process when it cannot open the
 // display, and Xlib's default error handler does when SFML meets a bad window or size.
 namespace csfml1::x11 {
@@ -26,6 +28,10 @@ CSFML1_API bool watchPointer(sfWindowHandle handle);
 CSFML1_API void unwatchPointer(sfWindowHandle handle);
 // Calls `note` with each place (window pixels) that the pointer moved to since the last call.
 CSFML1_API void takePointerMotion(sfWindowHandle handle, void (*note)(void* context, int x, int y), void* context);
+// What the window shows on the screen, `width` x `height` pixels from its top-left corner, as RGBA
+// rows from the top (alpha 255); false when X cannot hand them out: no display, or a window that is
+// not viewable or not wholly on the screen.
+CSFML1_API bool shownPixels(sfWindowHandle handle, unsigned width, unsigned height, std::vector<sfUint8>& rgba);
 // True when X can make a window of this size and the GL driver can draw all of it. Needs a display.
 CSFML1_API bool validSize(const sfVideoMode& mode);
 

@@ -50,14 +50,20 @@ void Packet::writeWideString(std::u16string_view text) {
 }
 
 void Packet::readWideString(std::u16string& text) {
-    // One unit per byte of the packet is more than any wide string in it can need, NUL included.
+    // The library is handed one unit per byte of the packet, every unit 0xFFFF: more than any wide
+    // string in it can need, NUL included. The buffer is kept from read to read and only the units
+    // that the last read wrote are set back, so a read costs what its string costs, not what the
+    // whole packet holds. The library writes nothing past the first NUL.
     const std::size_t size = ::sfPacket_GetDataSize(handle_);
-    std::vector<char16_t> buffer(size, u'\xFFFF');
-    ::sfPacket_ReadWideString(handle_, buffer.empty() ? nullptr : buffer.data());
-    const auto end = std::find(buffer.begin(), buffer.end(), u'\0');
-    if (!buffer.empty() && end == buffer.end())
+    std::fill_n(buffer_.begin(), std::min(written_, buffer_.size()), u'\xFFFF');
+    buffer_.resize(size, u'\xFFFF');
+    written_ = buffer_.size();
+    ::sfPacket_ReadWideString(handle_, buffer_.empty() ? nullptr : buffer_.data());
+    const auto end = std::find(buffer_.begin(), buffer_.end(), u'\0');
+    if (!buffer_.empty() && end == buffer_.end())
         throw ArrayBoundsException(packetFile, __LINE__);
-    text.assign(buffer.begin(), end);
+    written_ = static_cast<std::size_t>(end - buffer_.begin()) + 1;
+    text.assign(buffer_.begin(), end);
 }
 
 } // namespace orvane

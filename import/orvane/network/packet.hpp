@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -50,6 +51,9 @@ public:
 
 private:
     sfPacket* handle_;
+    // The buffer of the wide-string reads, and how many of its units the last read may have written.
+    std::vector<char16_t> buffer_;
+    std::size_t written_ = 0;
 };
 
 } // namespace orvane

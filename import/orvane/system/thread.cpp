@@ -52,6 +52,9 @@ struct ThreadCore {
     // Guards `system`: joining, and replacing it with a new run's thread.
     std::mutex joinMutex;
     std::thread system;
+    // Dropped once `system` has been joined; see Thread::holdUntilJoined.
+    std::shared_ptr<void> held;
+    std::atomic<bool> holding{false};
 
     // The body's hold on its Thread object: while the body runs inside the object's `run`, the
     // object's destructor waits; once the object is gone the body never touches it.
@@ -82,6 +85,9 @@ struct ThreadCore {
 
     // Blocks until the system thread has ended and answers the error that ended its run, if any.
     std::exception_ptr joinSystemThread();
+    // Joins a run that has ended and drops what it held for its joiner; a run under way, or one
+    // about to start, is left alone.
+    void reclaimHeld() noexcept;
 };
 
 } // namespace detail
@@ -140,6 +146,7 @@ void remember(const std::shared_ptr<ThreadCore>& core) {
     std::call_once(installed, [] { runtime::setThreadJoiner(&joinRunningThreads); });
 
     std::vector<std::shared_ptr<ThreadCore>> finishedOrphans;
+    std::vector<std::shared_ptr<ThreadCore>> heldByEnded;
     {
         Registry& r = registry();
         const std::lock_guard lock(r.mutex);
@@ -150,14 +157,22 @@ void remember(const std::shared_ptr<ThreadCore>& core) {
         // Room first, so that nothing can fail halfway through moving the cores.
         kept.reserve(r.cores.size() + 1);
         finishedOrphans.reserve(r.cores.size());
+        heldByEnded.reserve(r.cores.size());
         for (auto& c : r.cores)
             (c->orphaned.load() && !c->alive.load() ? finishedOrphans : kept).push_back(std::move(c));
         r.cores = std::move(kept);
+        // Ended runs that still hold a reference for their joiner are joined here too, so that an
+        // object nobody waits for any more is not kept until shut-down.
+        for (const auto& c : r.cores)
+            if (c != core && !c->alive.load() && c->holding.load())
+                heldByEnded.push_back(c);
         if (std::find(r.cores.begin(), r.cores.end(), core) == r.cores.end())
             r.cores.push_back(core);
     }
     for (const auto& orphan : finishedOrphans)
         joinQuietly(*orphan);
+    for (const auto& ended : heldByEnded)
+        ended->reclaimHeld();
 }
 
 void forget(const std::shared_ptr<ThreadCore>& core) {
@@ -172,16 +187,46 @@ std::exception_ptr detail::ThreadCore::joinSystemThread() {
     // Joining itself would deadlock, on the platform or on `joinMutex` held by another joiner.
     if (currentCore == this)
         throw ThreadException(joiningFailed);
-    const std::lock_guard lock(joinMutex);
-    if (system.joinable()) {
+    std::shared_ptr<void> release;
+    std::exception_ptr ended;
+    {
+        const std::lock_guard lock(joinMutex);
+        const bool ran = system.joinable();
+        if (ran) {
+            try {
+                system.join();
+            } catch (const std::system_error&) {
+                throw ThreadException(joiningFailed);
+            }
+        }
+        // Only a run that has been joined hands it over: one about to start still needs it.
+        if (ran && holding.exchange(false))
+            release = std::move(held);
+        // Read under the lock: a new launch replaces it under the same lock.
+        ended = error;
+    }
+    // Outside the lock: dropping the last reference may destroy an object that waits for threads.
+    release.reset();
+    return ended;
+}
+
+void detail::ThreadCore::reclaimHeld() noexcept {
+    std::shared_ptr<void> release;
+    {
+        const std::lock_guard lock(joinMutex);
+        // `alive` is set under this lock at launch: false here, with a system thread, means that
+        // the body is over.
+        if (alive.load() || !system.joinable() || !holding.load())
+            return;
         try {
             system.join();
-        } catch (const std::system_error&) {
-            throw ThreadException(joiningFailed);
+        } catch (...) {
+            return;
         }
+        holding.store(false);
+        release = std::move(held);
     }
-    // Read under the lock: a new launch replaces it under the same lock.
-    return error;
+    release.reset();
 }
 
 Thread::Thread(Callback callback, void* userData) : core_(std::make_shared<ThreadCore>()) {
@@ -266,10 +311,24 @@ void Thread::launch() {
     }
 }
 
+void Thread::holdUntilJoined(std::shared_ptr<void> reference) {
+    ThreadCore& core = *core_;
+    std::shared_ptr<void> previous;
+    {
+        const std::lock_guard lock(core.joinMutex);
+        previous = std::exchange(core.held, std::move(reference));
+        core.holding.store(core.held != nullptr);
+    }
+}
+
 void Thread::wait() {
     ThreadCore& core = *core_;
-    if (!core.running.load())
+    if (!core.running.load()) {
+        // A run that has ended still hands over what it held for its joiner.
+        if (core.holding.load())
+            core.reclaimHeld();
         return;
+    }
     if (const std::exception_ptr error = core.joinSystemThread())
         std::rethrow_exception(error);
 }

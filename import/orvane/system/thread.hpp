@@ -39,6 +39,12 @@ public:
     // to join thread" when the platform cannot join it (as when a body waits for itself).
     void wait();
 
+    // Keeps `reference` until the system thread of the current run has been joined, and drops it
+    // then, in the joining thread: by `wait`, by the destructor, by a later launch of any Thread,
+    // or at shut-down. An object whose body runs on this thread stays alive that way without being
+    // destroyed on its own thread. Call it before `launch`.
+    void holdUntilJoined(std::shared_ptr<void> reference);
+
 protected:
     // For subclasses that override `run`.
     Thread();

@@ -187,6 +187,14 @@ TEST(ImagePixels, ResizeKeepsTheSharedCornerAndFillsTheRest) {
                                             m, m, m, m}});
     ASSERT_TRUE(made.image.resize(2, 1, Color::BLACK));
     expectPixels(made.image, Picture{2, 1, {picture.at(0, 0), picture.at(1, 0)}});
+    // Pixels are reached by the size and place of the image as it is now, not as it was.
+    EXPECT_EQ(rgba(made.image.getPixel(3, 2)), (Rgba{0, 0, 0, 0}));
+    made.image.setPixel(3, 0, Color::WHITE);
+    ASSERT_TRUE(made.image.resize(5, 5, Color::BLACK));
+    made.image.setPixel(4, 4, Color::WHITE);
+    EXPECT_EQ(rgba(made.image.getPixel(4, 4)), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(made.image.getPixels()[(4 * 5 + 4) * 4], std::byte{255});
+    ASSERT_TRUE(made.image.resize(2, 1, Color::BLACK));
 
     sfImage* const held = made.image.getHandle();
     EXPECT_FALSE(made.image.resize(0, 5, Color::BLACK));

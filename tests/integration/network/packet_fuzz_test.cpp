@@ -4,6 +4,8 @@
 
 #include "loopback.hpp"
 
+#include <SFML/Network/Packet.hpp>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -88,6 +90,59 @@ TEST(PacketRead, RandomPacketsNeverReadOutsideTheirData) {
             ASSERT_TRUE(bytes.empty() ? text.empty() : text.size() * 4 + 4 <= bytes.size());
         }
     }
+}
+
+// The library reads wide strings itself; it must read exactly what SFML's own reading gives, with
+// the same failures, read after read.
+TEST(PacketRead, ReadsAsSfmlReadsTheSameBytes) {
+    std::mt19937 random(1221);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<std::uint32_t> count(0, 6);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::uint8_t> bytes;
+        for (int piece = 0; piece < 4; ++piece) {
+            // Mostly plausible counts, sometimes a lie, sometimes bytes cut short.
+            loopback::putU32(bytes, round % 5 == 0 ? count(random) * 3 : count(random));
+            const std::uint32_t units = count(random);
+            for (std::uint32_t i = 0; i < units; ++i)
+                loopback::putU32(bytes, static_cast<std::uint32_t>(byte(random) << 8 | byte(random)));
+        }
+        bytes.resize(bytes.size() - static_cast<std::size_t>(round % 7));
+        Packet ours;
+        fill(ours, bytes);
+        sf::Packet theirs;
+        theirs.append(bytes.data(), bytes.size());
+        for (int reads = 0; reads < 6; ++reads) {
+            std::wstring expected;
+            const bool sfmlRead = static_cast<bool>(theirs >> expected);
+            std::u16string text;
+            bool read = true;
+            try {
+                ours.readWideString(text);
+            } catch (const ArrayBoundsException&) {
+                read = false;
+            }
+            ASSERT_EQ(read, sfmlRead) << "round " << round << ", read " << reads ;
+            ASSERT_EQ(ours.canRead(), sfmlRead);
+            if (read) {
+                // The binding's string ends at the first NUL unit, as its reading rule says.
+                const std::u16string units(expected.begin(), expected.end());
+                ASSERT_EQ(text, units.substr(0, units.find(u'\0')));
+            }
+        }
+    }
+}
+
+TEST(PacketRead, AClearedPacketIsReadFromItsStartAgain) {
+    Packet packet;
+    fill(packet, body({1, 'a'}));
+    std::u16string text;
+    packet.get(text);
+    EXPECT_THROW(packet.get(text), ArrayBoundsException);
+    fill(packet, body({2, 'b', 'c'}));
+    EXPECT_TRUE(packet.canRead());
+    packet.get(text);
+    EXPECT_EQ(text, u"bc");
 }
 
 } // namespace

@@ -64,6 +64,30 @@ TEST_F(PacketTest, ReadGivesTheUnitsBeforeTheNul) {
     EXPECT_EQ(text.size(), 23u);
 }
 
+TEST_F(PacketTest, EveryReadIsHandedABufferOfAllOnesWhateverTheLastOneWrote) {
+    std::size_t size = 40;
+    rec::answer<&sfPacket_GetDataSize>([&](const sfPacket*) { return size; });
+    std::u16string next = u"long enough string";
+    rec::answer<&sfPacket_ReadWideString>([&](sfPacket*, sfWideChar* buffer) {
+        EXPECT_TRUE(std::all_of(buffer, buffer + size, [](char16_t u) { return u == 0xFFFF; })) << size;
+        std::copy(next.begin(), next.end(), buffer);
+        buffer[next.size()] = 0;
+    });
+    Packet packet;
+    std::u16string text;
+    packet.readWideString(text);
+    next = u"short";
+    packet.readWideString(text);
+    EXPECT_EQ(text, u"short");
+    // A packet that shrinks, then grows again.
+    size = 8;
+    next = u"a";
+    packet.readWideString(text);
+    size = 100;
+    packet.readWideString(text);
+    EXPECT_EQ(text, u"a");
+}
+
 TEST_F(PacketTest, ReadFromAnEmptyPacketGivesTheEmptyString) {
     sfWideChar* handed = reinterpret_cast<sfWideChar*>(1);
     rec::answer<&sfPacket_ReadWideString>([&](sfPacket*, sfWideChar* buffer) { handed = buffer; });

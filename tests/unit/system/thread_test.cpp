@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -166,6 +167,52 @@ TEST(ThreadTest, PlatformThatCannotStartRaisesErrorCreatingThread) {
     thread.launch();
     thread.wait();
     EXPECT_EQ(runs, 1);
+}
+
+// What a run holds for its joiner goes in the joining thread, once the body has ended: by wait,
+// by the destructor, and by a later launch of another Thread.
+TEST(ThreadTest, HeldReferenceIsDroppedInTheJoiningThreadAfterTheRun) {
+    struct Marker {
+        std::atomic<std::thread::id>* droppedOn;
+        std::atomic<bool>* bodyEnded;
+        ~Marker() {
+            EXPECT_TRUE(bodyEnded->load());
+            droppedOn->store(std::this_thread::get_id());
+        }
+    };
+    const struct {
+        const char* joiner;
+        void (*join)(std::unique_ptr<Thread>&);
+    } cases[] = {
+        {"wait", [](std::unique_ptr<Thread>& t) { t->wait(); }},
+        {"destructor", [](std::unique_ptr<Thread>& t) { t.reset(); }},
+        {"another launch",
+         [](std::unique_ptr<Thread>&) {
+             Thread other([](void*) {}, nullptr);
+             other.launch();
+             other.wait();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.joiner);
+        std::atomic<std::thread::id> droppedOn{};
+        std::atomic<bool> bodyEnded{false};
+        auto thread = std::make_unique<Thread>(
+            [&](void*) {
+                std::this_thread::sleep_for(20ms);
+                bodyEnded = true;
+            },
+            nullptr);
+        thread->holdUntilJoined(std::make_shared<Marker>(&droppedOn, &bodyEnded));
+        thread->launch();
+        while (!bodyEnded)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(20ms);
+        EXPECT_EQ(droppedOn.load(), std::thread::id{}) << "nobody joined yet";
+        c.join(thread);
+        EXPECT_EQ(droppedOn.load(), std::this_thread::get_id());
+        thread.reset();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
 
 #include <memory>
 
@@ -24,6 +25,17 @@ struct FaceCloser {
 };
 using Face = std::unique_ptr<FT_FaceRec_, FaceCloser>;
 
+// SFML renders a glyph without looking at the rasteriser's answer and then reads the outline it
+// is left with as a bitmap: a glyph that does not render must never reach it.
+bool renders(FT_GlyphSlot slot) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(slot, &glyph) != 0)
+        return true; // SFML gives such a glyph up before it renders
+    const bool rendered = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;
+    FT_Done_Glyph(glyph);
+    return rendered;
+}
+
 // Every glyph as SFML renders it (the same load flags), at one size: its bitmap's sides stay within
 // the bound at that size. A glyph that fails to load renders as nothing there too.
 bool glyphsWithin(FT_Face face, long limit) {
@@ -32,6 +44,8 @@ bool glyphsWithin(FT_Face face, long limit) {
             continue;
         const FT_Glyph_Metrics& m = face->glyph->metrics; // 26.6 fixed point
         if (m.width < 0 || m.height < 0 || m.width / 64 > limit || m.height / 64 > limit)
+            return false;
+        if (!renders(face->glyph))
             return false;
     }
     return true;

@@ -243,9 +243,11 @@ void Control::layout() {
             continue;
         switch (child->dock_) {
         case DockStyle::Top: {
-            const int h = std::min(child->widget_->height(), space.height());
+            // The control keeps its own height when the parent is too small for it, so that it has
+            // it again once the parent grows; only what is left for the others shrinks.
+            const int h = child->widget_->height();
             child->widget_->setGeometry(space.x(), space.y(), space.width(), h);
-            space.setTop(space.top() + h);
+            space.setTop(space.top() + std::min(h, space.height()));
             break;
         }
         case DockStyle::Fill:

@@ -250,6 +250,35 @@ class Resize(GlformTest):
         self.assertAlmostEqual(extent([row[w // 2] for row in pixels], GREEN), h / 3, delta=3)
 
 
+class HighDensityScreen(GlformTest):
+    def test_the_form_keeps_its_pixels_and_the_view_fills_itself(self):
+        for setting, env in [("Xft.dpi 192", {}), ("QT_SCALE_FACTOR=2", {"QT_SCALE_FACTOR": "2"}),
+                             ("QT_SCREEN_SCALE_FACTORS=2", {"QT_SCREEN_SCALE_FACTORS": "2"})]:
+            with self.subTest(setting):
+                saved = self.x.env
+                self.x.env = dict(saved, **env)
+                if not env:
+                    # What a desktop set to twice the density tells its programs.
+                    done = self.x.run("xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                                      "Xft.dpi:\t192\n")
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                app = None
+                try:
+                    app = self.start()
+                    self.assertEqual(app.form[3:], [300, 300])
+                    self.assertEqual(app.view()[2:], [300, 260])
+                    self.steer_to_centre(app)
+                    x, y, w, h = app.view()
+                    self.assertAlmostEqual(extent(app.view_pixels()[h // 2], GREEN), w / 3, delta=3)
+                    app.close()
+                    self.assertEqual(app.finish()[0], 0)
+                finally:
+                    if app:
+                        app.kill()
+                    self.x.env = saved
+                    self.x.run("xprop", "-root", "-remove", "RESOURCE_MANAGER")
+
+
 class Lifecycle(GlformTest):
     def test_closing_the_form_ends_with_status_0_and_no_x_error(self):
         app = self.start()
@@ -287,6 +316,14 @@ class ErrorDialog(GlformTest):
         status, out, err = app.finish()
         self.assertEqual(status, 1, err)
         self.assertRegex(out.decode(), r"^orvane::AssertException@glform\(\d+\): The paint handler failed\n$")
+
+
+class NoDisplay(unittest.TestCase):
+    def test_without_a_display_the_error_is_reported_and_the_status_is_1(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        done = subprocess.run([GLFORM], env=env, capture_output=True, timeout=30)
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertEqual(done.stdout, b"std::runtime_error: Unable to open the X display: DISPLAY is not set\n")
 
 
 if __name__ == "__main__":

@@ -27,7 +27,8 @@ CSFML1_API void sfListener_SetPosition(float x, float y, float z);
    failure. */
 CSFML1_API sfSoundBuffer* sfSoundBuffer_CreateFromFile(const char* filename);
 CSFML1_API sfSoundBuffer* sfSoundBuffer_CreateFromMemory(const void* data, size_t sizeInBytes);
-/* Copies samplesCount interleaved samples; null for no samples, 0 channels or a rate of 0. */
+/* Copies samplesCount interleaved samples; null for no samples, 0 channels, a rate of 0, or what
+   OpenAL cannot take (a last frame short of its channels, a rate beyond its reach). */
 CSFML1_API sfSoundBuffer* sfSoundBuffer_CreateFromSamples(const sfInt16* samples, size_t samplesCount,
                                                           unsigned int channelsCount, unsigned int sampleRate);
 CSFML1_API void sfSoundBuffer_Destroy(sfSoundBuffer* soundBuffer);

@@ -4,11 +4,22 @@
 
 using csfml1::with;
 
+namespace {
+
+// SFML opens a file whose channel count OpenAL cannot play (3, 5) as a music of 0 channels that
+// never plays: refused here.
+bool playable(const sf::Music& music) {
+    return music.getChannelCount() != 0;
+}
+
+} // namespace
+
 sfMusic* sfMusic_CreateFromFile(const char* filename) {
     if (!filename)
         return nullptr;
     return csfml1::createIf<sfMusic>([&](sfMusic& m) {
-        return csfml1::soundFileAcceptable(filename, csfml1::SoundUse::Music) && m.Music.openFromFile(filename);
+        return csfml1::soundFileAcceptable(filename, csfml1::SoundUse::Music) && m.Music.openFromFile(filename) &&
+               playable(m.Music);
     });
 }
 
@@ -20,7 +31,7 @@ sfMusic* sfMusic_CreateFromMemory(const void* data, size_t sizeInBytes) {
         const char* bytes = static_cast<const char*>(data);
         m.Data.assign(bytes, bytes + sizeInBytes);
         return csfml1::soundFileAcceptable(m.Data.data(), m.Data.size(), csfml1::SoundUse::Music) &&
-               m.Music.openFromMemory(m.Data.data(), m.Data.size());
+               m.Music.openFromMemory(m.Data.data(), m.Data.size()) && playable(m.Music);
     });
 }
 

@@ -6,9 +6,12 @@ using csfml1::with;
 
 namespace {
 
+// SFML reports a load as done even when OpenAL refused the samples (a last frame short of its
+// channels, a rate beyond its reach, no memory); the buffer then holds no sound and says its rate is 0.
 template <class Fill>
 sfSoundBuffer* make(Fill fill) {
-    return csfml1::createIf<sfSoundBuffer>([&](sfSoundBuffer& buffer) { return fill(buffer.Buffer); });
+    return csfml1::createIf<sfSoundBuffer>(
+        [&](sfSoundBuffer& buffer) { return fill(buffer.Buffer) && buffer.Buffer.getSampleRate() != 0; });
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_GLYPH_H
+#include FT_OUTLINE_H
 
 #include <memory>
 
@@ -25,28 +25,30 @@ struct FaceCloser {
 };
 using Face = std::unique_ptr<FT_FaceRec_, FaceCloser>;
 
-// SFML renders a glyph without looking at the rasteriser's answer and then reads the outline it
-// is left with as a bitmap: a glyph that does not render must never reach it.
-bool renders(FT_GlyphSlot slot) {
-    FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(slot, &glyph) != 0)
-        return true; // SFML gives such a glyph up before it renders
-    const bool rendered = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;
-    FT_Done_Glyph(glyph);
-    return rendered;
-}
-
-// Every glyph as SFML renders it (the same load flags), at one size: its bitmap's sides stay within
-// the bound at that size. A glyph that fails to load renders as nothing there too.
+// Every glyph as SFML loads it (the same flags), at one size: all of it lies within `limit` pixels of
+// its origin. (A glyph placed far from its origin is as dangerous as a large one: FreeType's bitmap
+// of it then has absurd sides.) A glyph that fails to load renders as nothing there too.
 bool glyphsWithin(FT_Face face, long limit) {
+    const long edge = limit * 64; // 26.6 fixed point
+    const auto within = [&](long v) { return v >= -edge && v <= edge; };
     for (FT_Long index = 0; index < face->num_glyphs; ++index) {
         if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_TARGET_NORMAL | FT_LOAD_FORCE_AUTOHINT) != 0)
             continue;
-        const FT_Glyph_Metrics& m = face->glyph->metrics; // 26.6 fixed point
-        if (m.width < 0 || m.height < 0 || m.width / 64 > limit || m.height / 64 > limit)
-            return false;
-        if (!renders(face->glyph))
-            return false;
+        const FT_GlyphSlot glyph = face->glyph;
+        if (glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_BBox box;
+            FT_Outline_Get_CBox(&glyph->outline, &box);
+            if (!within(box.xMin) || !within(box.xMax) || !within(box.yMin) || !within(box.yMax))
+                return false;
+        } else if (glyph->format == FT_GLYPH_FORMAT_BITMAP) {
+            const long left = glyph->bitmap_left, top = glyph->bitmap_top;
+            const auto side = static_cast<unsigned>(limit);
+            if (glyph->bitmap.width > side || glyph->bitmap.rows > side || left < -limit || left > limit ||
+                top < -limit || top > limit)
+                return false;
+        } else {
+            return false; // no other kind of glyph is drawn here
+        }
     }
     return true;
 }

@@ -22,8 +22,14 @@ RenderWindow::~RenderWindow() {
 }
 
 void RenderWindow::releaseWindow() noexcept {
-    if (!handle_)
+    if (!handle_) {
+        // Views handed out while the library refused the window belong to no native window: the
+        // next one asks for its own.
+        currentView_ = nullptr;
+        defaultView_ = nullptr;
+        lent_.clear();
         return;
+    }
     dropInput();
     // Kept until the native window is gone: it may still draw through the current one.
     const std::shared_ptr<View> current = std::move(currentView_);

@@ -153,6 +153,8 @@ TEST_F(Files, BadFilesAnswerFalseQuietly) {
         {"random.wav", random},
         {"random.ogg", random},
         {"overlong.wav", overlong},
+        // OpenAL plays no three-channel sound.
+        {"three-channels.wav", wave::pcm16(std::vector<std::int16_t>(3 * 1000, 100), 3, rate)},
     };
     ::testing::internal::CaptureStdout();
     {
@@ -182,6 +184,11 @@ TEST_F(Files, BadFilesAnswerFalseQuietly) {
         EXPECT_FALSE(b.loadFromSamples(samples, 0, rate));
         EXPECT_FALSE(b.loadFromSamples(samples, 2, 0));
         EXPECT_FALSE(b.loadFromSamples({}, 2, rate));
+        // What OpenAL refuses: a last frame short of its channels, a rate beyond its reach.
+        EXPECT_FALSE(b.loadFromSamples(std::span(samples).first(5), 2, rate));
+        EXPECT_FALSE(b.loadFromSamples(std::span(samples).first(6), 4, rate));
+        EXPECT_FALSE(b.loadFromSamples(samples, 1, 0x80000000u));
+        EXPECT_EQ(b.getSampleRate(), 0u);
     }
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }

@@ -94,9 +94,11 @@ TEST_F(PostFXTest, ATextureSamplesItsImageAndNoImageStillDraws) {
     window->draw(effect);
     check(*frame::shown(*window), {{5, 5, Color::GREEN}, {60, 30, Color::GREEN}});
 
+    // Still drawn: a sampler with no texture reads opaque black over the white frame.
     effect.setTexture("picture", nullptr);
+    window->setBackgroundColor(Color::WHITE);
     window->draw(effect);
-    EXPECT_NE(frame::shown(*window)->getHandle(), nullptr);
+    check(*frame::shown(*window), {{5, 5, Color::BLACK}, {60, 30, Color::BLACK}});
 }
 
 TEST_F(PostFXTest, RefusedEffectsAnswerFalseSayNothingAndDrawNothing) {

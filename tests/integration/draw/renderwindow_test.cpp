@@ -265,6 +265,12 @@ TEST(RefusedRenderWindow, ItsOperationsAreHarmless) {
     EXPECT_TRUE(std::isnan(window.convertCoords(1, 1).x));
     window.create(orvane::VideoMode(0, 0, 32), "refused again", orvane::Style::Close, orvane::WindowSettings());
     EXPECT_FALSE(window.isOpened());
+    // Made at last: its views are its own, not those handed out while it had none.
+    window.create(orvane::VideoMode(frame::side, frame::side, 32), "made", orvane::Style::Close,
+                  orvane::WindowSettings());
+    ASSERT_TRUE(window.isOpened());
+    EXPECT_FLOAT_EQ(window.getView()->getCenter().x, frame::side / 2.f);
+    EXPECT_FLOAT_EQ(window.getDefaultView()->getHalfSize().y, frame::side / 2.f);
 }
 
 // The C library takes a plain window where it asks for a render window as one without a native.

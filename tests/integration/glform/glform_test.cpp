@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -34,6 +35,9 @@ bool pump(F done, std::chrono::milliseconds limit = std::chrono::milliseconds(50
 struct Box {
     int left, top, width, height;
     bool operator==(const Box&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Box& b) {
+        return out << "(" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ")";
+    }
 };
 
 Box boxOf(const toolkit::Control& c) {
@@ -69,6 +73,16 @@ TEST(Glform, TheFormIsBuiltWithNothingRunning) {
     EXPECT_EQ(view.controlMethod(), ControlMethod::Mouse);
     EXPECT_EQ(view.angleX(), 0.f);
     EXPECT_EQ(view.angleY(), 0.f);
+}
+
+TEST(Glform, TheBoxKeepsItsHeightThroughAFormTooSmallForIt) {
+    MyForm form;
+    form.setSize(300, 30);
+    EXPECT_EQ(boxOf(form.inputGroup()), (Box{0, 0, 300, 40}));
+    EXPECT_EQ(boxOf(form.glControl()), (Box{0, 30, 300, 0}));
+    form.setSize(400, 300);
+    EXPECT_EQ(boxOf(form.inputGroup()), (Box{0, 0, 400, 40}));
+    EXPECT_EQ(boxOf(form.glControl()), (Box{0, 40, 400, 260}));
 }
 
 TEST(Glform, CreationSetsTheProjectionOnceAndStartsTheTimerAndResizeSetsOnlyTheViewport) {
@@ -109,6 +123,51 @@ TEST(Glform, CreationSetsTheProjectionOnceAndStartsTheTimerAndResizeSetsOnlyTheV
     pump([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(view.angleX(), -129.5f);
     EXPECT_EQ(view.angleY(), -140.f);
+}
+
+TEST(Glform, EachFrameOfKeyboardSteeringTurnsOneDegreePerArrowHeld) {
+    MyForm form;
+    auto& view = form.glControl();
+    form.show();
+    ASSERT_NE(view.window(), nullptr);
+    view.setControlMethod(ControlMethod::Keyboard);
+    // Frames drawn here, with no message loop running, so that no timer tick adds one.
+    toolkit::Timer sender;
+    toolkit::EventArgs args;
+    struct Case {
+        std::vector<std::string> keys;
+        float perFrameX, perFrameY;
+    };
+    const Case cases[] = {
+        {{"Up"}, 1, 0},           {{"Down"}, -1, 0},          {{"Left"}, 0, -1},
+        {{"Right"}, 0, 1},        {{"Left", "Right"}, 0, 0},  {{"Up", "Down"}, 0, 0},
+        {{"Up", "Right"}, 1, 1},  {{}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string held;
+        for (const auto& key : c.keys) {
+            xserver::xdotool("keydown", key);
+            held += key + " ";
+        }
+        const float x = view.angleX(), y = view.angleY();
+        for (int frame = 0; frame < 30; ++frame)
+            view.onTick(sender, args);
+        for (const auto& key : c.keys)
+            xserver::xdotool("keyup", key);
+        EXPECT_EQ(view.angleX(), x + 30 * c.perFrameX) << held;
+        EXPECT_EQ(view.angleY(), y + 30 * c.perFrameY) << held;
+    }
+
+    // Any value but Keyboard steers by the pointer: the pointer is at the view's top left corner.
+    xserver::Connection x;
+    int left = 0, top = 0;
+    ::Window child = None;
+    XTranslateCoordinates(x.get(), static_cast<::Window>(view.handle()), x.root(), 0, 0, &left, &top, &child);
+    xserver::xdotool("mousemove", std::to_string(left), std::to_string(top));
+    view.setControlMethod(static_cast<ControlMethod>(2));
+    view.onTick(sender, args);
+    EXPECT_EQ(view.angleX(), -view.height() / 2.f);
+    EXPECT_EQ(view.angleY(), -view.width() / 2.f);
 }
 
 TEST(Glform, AClickOnAChoiceSetsTheSteeringAndGivesTheViewTheFocus) {

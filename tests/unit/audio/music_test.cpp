@@ -143,6 +143,7 @@ TEST_F(MusicTest, OperationsForwardWithTheNativeMusic) {
         {"sfMusic_Play", [](Music& m) { m.play(); }, {h}},
         {"sfMusic_Stop", [](Music& m) { m.stop(); }, {h}},
         {"sfMusic_Pause", [](Music& m) { m.pause(); }, {h}},
+        {"sfMusic_SetLoop", [](Music& m) { m.setLoop(true); }, {h, "1"}},
         {"sfMusic_SetLoop", [](Music& m) { m.setLoop(false); }, {h, "0"}},
         {"sfMusic_SetPitch", [](Music& m) { m.setPitch(2.f); }, {h, "2"}},
         {"sfMusic_SetVolume", [](Music& m) { m.setVolume(50.f); }, {h, "50"}},

@@ -43,8 +43,10 @@ TEST_F(PostFXTest, WithoutANativeEffectNothingIsCalled) {
 TEST_F(PostFXTest, ALoadedEffectIsFedInOrder) {
     Image image;
     PostFX effect;
+    rec::reset();
     effect.setParameter("early", 9); // dropped, not kept for the load
     ASSERT_TRUE(effect.loadFromString("void main() {}"));
+    EXPECT_EQ(rec::functions(), Names{"sfPostFX_CreateFromMemory"});
     EXPECT_EQ(rec::last("sfPostFX_CreateFromMemory").arguments, Names{"\"void main() {}\""});
     const std::string h = rec::show(effect.getHandle());
     rec::reset();

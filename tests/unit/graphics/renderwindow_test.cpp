@@ -212,4 +212,24 @@ TEST_F(RenderWindowTest, ARefusedRenderWindowCallsNothingOfItsOwn) {
     EXPECT_EQ(rec::count("sfRenderWindow_Destroy"), 0u);
 }
 
+TEST_F(RenderWindowTest, ARenderWindowMadeAfterARefusalAsksForItsOwnViews) {
+    bool refuse = true;
+    rec::answer<&sfRenderWindow_Create>(
+        [&](auto&&...) { return refuse ? static_cast<sfRenderWindow*>(nullptr) : rec::handle<sfRenderWindow>(); });
+    auto window = demo();
+    const auto refusedDefault = window->getDefaultView();
+    auto own = std::make_shared<View>();
+    window->setView(own);
+    refuse = false;
+    window->create(VideoMode(10, 10, 32), "again", Style::Close, WindowSettings());
+    ASSERT_NE(window->getHandle(), nullptr);
+    rec::reset();
+    const auto current = window->getView();
+    const auto byDefault = window->getDefaultView();
+    EXPECT_EQ(rec::functions(), (Names{"sfRenderWindow_GetView", "sfRenderWindow_GetDefaultView"}));
+    EXPECT_NE(current.get(), own.get()) << "the new native window never used that view";
+    EXPECT_NE(byDefault.get(), refusedDefault.get());
+    EXPECT_NE(byDefault->getHandle(), nullptr);
+}
+
 } // namespace

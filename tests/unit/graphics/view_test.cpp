@@ -52,7 +52,11 @@ TEST_F(ViewTest, SetFromRectBecomesTheCacheOnlyWhileItIsFresh) {
     auto given = std::make_shared<Rect<float>>(10.f, 20.f, 30.f, 40.f);
     view.setFromRect(given);
     EXPECT_EQ(rec::last("sfView_SetFromRect").arguments, (Names{h, "10", "20", "30", "40"}));
-    EXPECT_NE(view.getRect(), given) << "never asked before: built from the native view";
+    rec::returns<&sfView_GetRect>(sfFloatRect{1, 2, 3, 4});
+    const auto built = view.getRect();
+    EXPECT_NE(built, given) << "never asked before: built from the native view";
+    EXPECT_EQ(rec::count("sfView_GetRect"), 1u);
+    EXPECT_EQ(built->getLeft(), 1.f);
 
     view.setFromRect(given);
     given->setLeft(-5);

@@ -302,6 +302,12 @@ class Roadhum:
         subprocess.run([XPROBE, "close", self.window], env=self.server.env(), check=True, timeout=PATIENCE)
         return self.process.wait(timeout=PATIENCE)
 
+    def destroy(self):
+        """The window destroyed outright by another client, as xdotool's windowclose does; answers
+        the exit status."""
+        self.server.xdotool("windowclose", self.window)
+        return self.process.wait(timeout=PATIENCE)
+
     def stop(self):
         if self.process.poll() is None:
             self.process.kill()

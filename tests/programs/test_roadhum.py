@@ -152,6 +152,9 @@ class Running(unittest.TestCase):
     def test_window_manager_close_ends_with_status_0(self):
         self.assertEqual(self.app.close(), 0, self.app.stderr())
 
+    def test_window_destroyed_by_another_client_ends_with_status_0(self):
+        self.assertEqual(self.app.destroy(), 0, self.app.stderr())
+
 
 def run_from(folder, server=None, timeout=PATIENCE):
     """roadhum run in `folder` with its standard output redirected: (status, stdout, stderr)."""

@@ -135,9 +135,17 @@ sfRenderWindow* sfRenderWindow_Create(sfVideoMode mode, const char* title, sfUin
         if (!csfml1::x11::displayAvailable() || !csfml1::x11::validSize(mode))
             return nullptr;
         const char* text = title ? title : "";
-        return make(std::make_unique<sf::RenderWindow>(convert(mode),
-                                                       sf::String::fromUtf8(text, text + std::strlen(text)),
-                                                       csfml1::convertStyle(style), convert(params)));
+        auto window = std::make_unique<sf::RenderWindow>(convert(mode),
+                                                         sf::String::fromUtf8(text, text + std::strlen(text)),
+                                                         csfml1::convertStyle(style), convert(params));
+        // Another client may destroy the window; that must not end the process.
+        const sfWindowHandle handle = window->isOpen() ? window->getSystemHandle() : 0;
+        if (handle)
+            csfml1::x11::adopt(handle);
+        sfRenderWindow* made = make(std::move(window));
+        if (!made && handle)
+            csfml1::x11::release(handle);
+        return made;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "ViewStruct.hpp"
 #include "window/WindowStruct.hpp"
+#include "window/X11.hpp"
 
 #include <csfml1/graphics.h>
 
@@ -38,7 +39,8 @@ struct RenderWindow final : sfWindow {
     bool copyInto(std::unique_ptr<sf::Texture>& texture);
     // Draws through the current view.
     void draw(const sf::Drawable& drawable, const sf::RenderStates& states);
-    bool usable() const { return Target.isOpen(); }
+    // Not closed, and not destroyed by another client.
+    bool usable() const { return Target.isOpen() && !csfml1::x11::gone(Target.getSystemHandle()); }
 };
 
 // The render window behind `window`; null for a null or plain window.

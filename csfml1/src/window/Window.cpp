@@ -11,8 +11,11 @@ using csfml1::convert;
 
 namespace {
 
+// A window that another client destroyed is closed for us too.
 sf::Window* opened(const sfWindow* window) {
-    return window && window->This && window->This->isOpen() ? window->This.get() : nullptr;
+    return window && window->This && window->This->isOpen() && !csfml1::x11::gone(window->This->getSystemHandle())
+               ? window->This.get()
+               : nullptr;
 }
 
 } // namespace
@@ -45,7 +48,13 @@ sfWindow* sfWindow_Create(sfVideoMode mode, const char* title, sfUint32 style, s
                                                    csfml1::convertStyle(style), convert(params));
         if (!window->isOpen())
             return nullptr;
-        return csfml1::create<sfWindow>(std::move(window));
+        // Another client may destroy the window; that must not end the process.
+        const sfWindowHandle handle = window->getSystemHandle();
+        csfml1::x11::adopt(handle);
+        sfWindow* made = csfml1::create<sfWindow>(std::move(window));
+        if (!made)
+            csfml1::x11::release(handle);
+        return made;
     });
 }
 

@@ -54,9 +54,15 @@ bool isAdopted(unsigned long id) {
     return std::find(adoptedIds.begin(), adoptedIds.end(), id) != adoptedIds.end();
 }
 
+std::vector<unsigned long> goneIds;
+
 int absorbGone(Display* display, XErrorEvent* error) {
-    if (isAdopted(error->resourceid))
+    if (isAdopted(error->resourceid)) {
+        const std::lock_guard lock(adoptedGuard);
+        if (std::find(goneIds.begin(), goneIds.end(), error->resourceid) == goneIds.end())
+            goneIds.push_back(error->resourceid);
         return 0;
+    }
     return chained ? chained(display, error) : 0;
 }
 
@@ -215,6 +221,14 @@ void release(sfWindowHandle handle) {
     const auto found = std::find(adoptedIds.begin(), adoptedIds.end(), handle);
     if (found != adoptedIds.end())
         adoptedIds.erase(found);
+    // X hands out a window's id again once the window is gone.
+    if (std::find(adoptedIds.begin(), adoptedIds.end(), handle) == adoptedIds.end())
+        std::erase(goneIds, handle);
+}
+
+bool gone(sfWindowHandle handle) {
+    const std::lock_guard lock(adoptedGuard);
+    return std::find(goneIds.begin(), goneIds.end(), handle) != goneIds.end();
 }
 
 void settleSfml() {

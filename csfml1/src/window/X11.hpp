@@ -12,10 +12,13 @@ namespace csfml1::x11 {
 CSFML1_API bool displayAvailable();
 // True when `handle` names an existing X window that can be drawn into.
 CSFML1_API bool adoptable(sfWindowHandle handle);
-// From before SFML takes an adopted window until after it let go of it: X errors about that window
-// (its owner destroyed it first) are absorbed instead of ending the process.
+// From before SFML takes an adopted window (or right after it made one of its own) until after it
+// let go of it: X errors about that window (its owner, or another client, destroyed it first) are
+// absorbed instead of ending the process, and the window is known to be gone.
 CSFML1_API void adopt(sfWindowHandle handle);
 CSFML1_API void release(sfWindowHandle handle);
+// True when X answered a request about a held window that the window no longer exists.
+CSFML1_API bool gone(sfWindowHandle handle);
 // Waits until the X server has taken every request that SFML sent so far. Called after SFML let
 // go of an adopted window: its last requests about that window must be carried out before the
 // window's owner destroys it, or they fail and Xlib ends the process.

@@ -186,4 +186,33 @@ TEST(AdoptTest, TheOwnerMayDestroyItsWindowFirst) {
         ::testing::ExitedWithCode(0), "");
 }
 
+TEST(AdoptTest, AWindowOfItsOwnThatAnotherClientDestroysCloses) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            xserver::Connection x;
+            std::optional<Window> window(std::in_place, 0, WindowSettings());
+            window->create(VideoMode(64, 48, 32), "orvane destroyed", Style::Close, WindowSettings());
+            ::Window id = 0;
+            if (!xserver::eventually([&] { return (id = xserver::findByName(x.get(), "orvane destroyed")) != 0; }))
+                std::exit(3);
+            XDestroyWindow(x.get(), id); // as xdotool's windowclose does
+            XSync(x.get(), False);
+            // The program's loop goes on until the window answers that it is no longer open.
+            int frames = 0;
+            for (; window->isOpened() && frames < 200; ++frames) {
+                Event event;
+                while (window->getEvent(event)) {
+                }
+                window->setActive(true);
+                glClear(GL_COLOR_BUFFER_BIT);
+                window->display();
+                (void)window->getInput()->getMouseX();
+            }
+            window.reset();
+            std::exit(frames < 200 ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace

@@ -58,9 +58,13 @@ std::vector<unsigned long> goneIds;
 
 int absorbGone(Display* display, XErrorEvent* error) {
     if (isAdopted(error->resourceid)) {
-        const std::lock_guard lock(adoptedGuard);
-        if (std::find(goneIds.begin(), goneIds.end(), error->resourceid) == goneIds.end())
-            goneIds.push_back(error->resourceid);
+        // Only an answer that the window does not exist says it is gone; a refused request about a
+        // live window (focus on one not yet mapped, say) leaves it open.
+        if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+            const std::lock_guard lock(adoptedGuard);
+            if (std::find(goneIds.begin(), goneIds.end(), error->resourceid) == goneIds.end())
+                goneIds.push_back(error->resourceid);
+        }
         return 0;
     }
     return chained ? chained(display, error) : 0;

@@ -237,6 +237,27 @@ class RawPeers(unittest.TestCase):
             (code, out), (0, crlf(["Connected to server.", "Packet received : Hello from the server ! 100% {ok}"]))
         )
 
+    def test_peer_whose_server_closes_before_answering_fails_its_receive_check(self):
+        with socket.socket() as server:
+            server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            server.bind(("127.0.0.1", PORT))
+            server.listen(1)
+            peer = start(PEER)
+            conn, _ = server.accept()
+            with conn:
+                request = wide_packet(units("Hello from the client !"))
+                self.assertEqual(read_exactly(conn, len(request)), request)
+            code, out = finish(peer, b"\n")
+        self.assertEqual(code, 1)
+        # The report is unbuffered; the line printed earlier follows it when shut-down flushes it.
+        self.assertRegex(
+            out.decode(),
+            "^"
+            + report_pattern("orvane::AssertException", "greetpeer", "Assertion failure")
+            + re.escape(crlf(PEER_LINES[:1]).decode())
+            + "$",
+        )
+
 
 if __name__ == "__main__":
     unittest.main()

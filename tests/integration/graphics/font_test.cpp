@@ -68,6 +68,12 @@ TEST_F(FontLoad, RefusedLoadsLeaveNoFont) {
     load([&](Font& f) { return f.loadFromMemory(asBytes(garbage), 30, {}); }, false);
     load([](Font& f) { return f.loadFromMemory({}, 30, {}); }, false);
     load([](Font& f) { return f.loadFromFile({}, 30, {}); }, false);
+    // A glyph that loads but does not render: SFML would read the outline it is left with as a
+    // bitmap and size its glyph texture from that.
+    const std::vector<std::uint8_t> unrenderable =
+        fixtures::readFile(std::filesystem::path(ORVANE_FONT_CORPUS) / "regress-unrenderable-glyph");
+    ASSERT_FALSE(unrenderable.empty());
+    load([&](Font& f) { return f.loadFromMemory(asBytes(unrenderable), 30, u"Ag"); }, false);
     // And a good load after them all.
     load([](Font& f) { return f.loadFromFile(dejaVu.string(), 30, {}); }, true);
 }

@@ -51,16 +51,24 @@ TEST_F(FontTest, AFontOverABorrowedFontDestroysNothingEvenAfterALoad) {
 }
 
 TEST_F(FontTest, AFailedLoadLeavesNoFontAndNothingToDestroy) {
-    rec::returns<&sfFont_CreateFromFile>(static_cast<sfFont*>(nullptr));
-    rec::returns<&sfFont_CreateFromMemory>(static_cast<sfFont*>(nullptr));
-    {
-        Font font;
-        EXPECT_FALSE(font.loadFromFile("missing.ttf", 30, {}));
-        EXPECT_EQ(font.getHandle(), nullptr);
-        EXPECT_FALSE(font.loadFromMemory({}, 30, {}));
-        EXPECT_EQ(font.getHandle(), nullptr);
+    // Each loader on a font that still holds the font made first, so neither can lean on the other.
+    for (const bool fromMemory : {false, true}) {
+        SCOPED_TRACE(fromMemory ? "from memory" : "from file");
+        rec::reset();
+        rec::returns<&sfFont_CreateFromFile>(static_cast<sfFont*>(nullptr));
+        rec::returns<&sfFont_CreateFromMemory>(static_cast<sfFont*>(nullptr));
+        {
+            Font font;
+            ASSERT_NE(font.getHandle(), nullptr);
+            if (fromMemory) {
+                EXPECT_FALSE(font.loadFromMemory(std::as_bytes(std::span("x", 1)), 30, {}));
+            } else {
+                EXPECT_FALSE(font.loadFromFile("missing.ttf", 30, {}));
+            }
+            EXPECT_EQ(font.getHandle(), nullptr);
+        }
+        EXPECT_EQ(rec::count("sfFont_Destroy"), 0u);
     }
-    EXPECT_EQ(rec::count("sfFont_Destroy"), 0u);
 }
 
 TEST_F(FontTest, CharacterSetRules) {

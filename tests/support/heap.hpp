@@ -16,6 +16,37 @@ namespace heap {
 inline bool (*watch)(const void* caller, bool throwing) = nullptr;
 
 namespace detail {
+inline long failAt = 0;
+inline long counted = 0;
+inline bool failed = false;
+} // namespace detail
+
+// From now on, the `n`th allocation by a form that throws fails (1: the next one), as running out of
+// memory would. Takes the place of any `watch`.
+inline void failNth(long n) {
+    detail::failAt = n;
+    detail::counted = 0;
+    detail::failed = false;
+    watch = [](const void*, bool throwing) {
+        if (throwing && detail::failAt != 0 && ++detail::counted == detail::failAt) {
+            detail::failed = true;
+            return false;
+        }
+        return true;
+    };
+}
+
+// No allocation fails any more; failedOne still tells about the last arming.
+inline void stopFailing() {
+    detail::failAt = 0;
+}
+
+// Whether the allocation that failNth armed was reached.
+inline bool failedOne() {
+    return detail::failed;
+}
+
+namespace detail {
 
 inline void* allocate(std::size_t size, std::size_t alignment, const void* caller, bool throwing = false) noexcept {
     if (watch && !watch(caller, throwing))

@@ -12,35 +12,15 @@
 
 namespace {
 
-// The allocation, counted from the arming, that fails; 0 when none does.
-long failAt = 0;
-long counted = 0;
-bool failed = false;
-
-// Only the forms that throw fail: what the libraries below meet as an exception.
-const bool watched = (heap::watch = [](const void*, bool throwing) {
-    if (throwing && failAt != 0 && ++counted == failAt) {
-        failed = true;
-        return false;
-    }
-    return true;
-}, true);
-
-} // namespace
-
-namespace {
-
 // Runs `call` with its first, second, ... allocation failing until one run meets no failure; each
 // run must answer without an exception, and `check` must hold of what it left.
 void failEachAllocation(const std::function<void()>& call) {
     for (long n = 1;; ++n) {
         SCOPED_TRACE(n);
-        counted = 0;
-        failed = false;
-        failAt = n;
+        heap::failNth(n);
         EXPECT_NO_THROW(call());
-        failAt = 0;
-        if (!failed)
+        heap::stopFailing();
+        if (!heap::failedOne())
             break;
         ASSERT_LT(n, 100000) << "no run without a failed allocation";
     }

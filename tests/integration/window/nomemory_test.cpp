@@ -11,24 +11,6 @@
 
 namespace {
 
-// The allocation, counted from the arming, that fails; 0 when none does.
-long failAt = 0;
-long counted = 0;
-bool failed = false;
-
-// Only the forms that throw fail: what the libraries below meet as an exception.
-const bool watched = (heap::watch = [](const void*, bool throwing) {
-    if (throwing && failAt != 0 && ++counted == failAt) {
-        failed = true;
-        return false;
-    }
-    return true;
-}, true);
-
-} // namespace
-
-namespace {
-
 TEST(WindowNoMemory, TakingEventsAnswersWhenAnAllocationFails) {
     xserver::Connection x;
     sfWindow* window = sfWindow_Create(sfVideoMode{64, 64, 32}, "orvane no memory", sfClose, sfWindowSettings{});
@@ -44,15 +26,13 @@ TEST(WindowNoMemory, TakingEventsAnswersWhenAnAllocationFails) {
         // A new size for every run, so that there is an event to take (and to queue).
         XResizeWindow(x.get(), id, 64 + static_cast<unsigned>(n % 200), 64);
         XSync(x.get(), False);
-        counted = 0;
-        failed = false;
-        failAt = n % 8 + 1; // the first few allocations of the take, over and over
+        heap::failNth(n % 8 + 1); // the first few allocations of the take, over and over
         EXPECT_NO_THROW({
             while (sfWindow_GetEvent(window, &event)) {
             }
         });
-        failAt = 0;
-        reached += failed ? 1 : 0;
+        heap::stopFailing();
+        reached += heap::failedOne() ? 1 : 0;
     }
     EXPECT_GT(reached, 0) << "no allocation failed: the test shows nothing";
     // The window still works.

@@ -139,12 +139,9 @@ sfRenderWindow* sfRenderWindow_Create(sfVideoMode mode, const char* title, sfUin
                                                          sf::String::fromUtf8(text, text + std::strlen(text)),
                                                          csfml1::convertStyle(style), convert(params));
         // Another client may destroy the window; that must not end the process.
-        const sfWindowHandle handle = window->isOpen() ? window->getSystemHandle() : 0;
-        if (handle)
-            csfml1::x11::adopt(handle);
+        csfml1::x11::Holding holding(window->isOpen() ? window->getSystemHandle() : 0);
         sfRenderWindow* made = make(std::move(window));
-        if (!made && handle)
-            csfml1::x11::release(handle);
+        holding.keep(made != nullptr);
         return made;
     });
 }
@@ -154,20 +151,10 @@ sfRenderWindow* sfRenderWindow_CreateFromHandle(sfWindowHandle handle, sfWindowS
         if (!csfml1::x11::adoptable(handle))
             return nullptr;
         // Held from before SFML first touches the window; let go again however the adoption fails.
-        struct Adoption {
-            sfWindowHandle handle;
-            bool kept = false;
-            ~Adoption() {
-                if (!kept) {
-                    csfml1::x11::settleSfml();
-                    csfml1::x11::release(handle);
-                }
-            }
-        } adoption{handle};
-        csfml1::x11::adopt(handle);
+        csfml1::x11::Holding holding(handle);
         sfRenderWindow* adopted =
             make(std::make_unique<sf::RenderWindow>(static_cast<sf::WindowHandle>(handle), convert(params)));
-        adoption.kept = adopted != nullptr;
+        holding.keep(adopted != nullptr);
         return adopted;
     });
 }

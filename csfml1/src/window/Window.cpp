@@ -49,11 +49,9 @@ sfWindow* sfWindow_Create(sfVideoMode mode, const char* title, sfUint32 style, s
         if (!window->isOpen())
             return nullptr;
         // Another client may destroy the window; that must not end the process.
-        const sfWindowHandle handle = window->getSystemHandle();
-        csfml1::x11::adopt(handle);
+        csfml1::x11::Holding holding(window->getSystemHandle());
         sfWindow* made = csfml1::create<sfWindow>(std::move(window));
-        if (!made)
-            csfml1::x11::release(handle);
+        holding.keep(made != nullptr);
         return made;
     });
 }
@@ -63,22 +61,12 @@ sfWindow* sfWindow_CreateFromHandle(sfWindowHandle handle, sfWindowSettings para
         if (!csfml1::x11::adoptable(handle))
             return nullptr;
         // Held from before SFML first touches the window; let go again however the adoption fails.
-        struct Adoption {
-            sfWindowHandle handle;
-            bool kept = false;
-            ~Adoption() {
-                if (!kept) {
-                    csfml1::x11::settleSfml();
-                    csfml1::x11::release(handle);
-                }
-            }
-        } adoption{handle};
-        csfml1::x11::adopt(handle);
+        csfml1::x11::Holding holding(handle);
         auto window = std::make_unique<sf::Window>(static_cast<sf::WindowHandle>(handle), convert(params));
         if (!window->isOpen())
             return nullptr;
         sfWindow* adopted = csfml1::create<sfWindow>(std::move(window));
-        adoption.kept = adopted != nullptr;
+        holding.keep(adopted != nullptr);
         if (adopted && csfml1::x11::watchPointer(handle))
             adopted->Watched = handle;
         return adopted;

@@ -38,4 +38,28 @@ CSFML1_API bool shownPixels(sfWindowHandle handle, unsigned width, unsigned heig
 // True when X can make a window of this size and the GL driver can draw all of it. Needs a display.
 CSFML1_API bool validSize(const sfVideoMode& mode);
 
+// Holds a window from its construction on and, unless kept, lets it go again once SFML's requests
+// about it are done: for the steps of making or adopting a window, which may fail at any point.
+class Holding {
+public:
+    explicit Holding(sfWindowHandle handle) : handle_(handle) {
+        if (handle_)
+            adopt(handle_);
+    }
+    ~Holding() {
+        if (handle_ && !kept_) {
+            settleSfml();
+            release(handle_);
+        }
+    }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+    // The window is made: it is held until it is closed or destroyed.
+    void keep(bool made) { kept_ = made; }
+
+private:
+    sfWindowHandle handle_;
+    bool kept_ = false;
+};
+
 } // namespace csfml1::x11

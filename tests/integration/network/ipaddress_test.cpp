@@ -71,8 +71,13 @@ TEST(IPAddressReal, TextsReadAsSfmlReadsThem) {
     // Four numbers around the byte's range, some written with a leading zero.
     for (int i = 0; i < 2000; ++i) {
         std::string text;
-        for (int part = 0; part < 4; ++part)
-            text += (part ? "." : "") + std::string(random() % 8 == 0 ? "0" : "") + std::to_string(random() % 300);
+        for (int part = 0; part < 4; ++part) {
+            if (part > 0)
+                text.push_back('.');
+            if (random() % 8 == 0)
+                text.push_back('0');
+            text.append(std::to_string(random() % 300));
+        }
         texts.push_back(text);
     }
     for (const std::string& text : texts) {

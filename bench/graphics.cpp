@@ -23,34 +23,37 @@ struct Cursor {
 
 } // namespace
 
+// The same picture in each world, each walked by its own cursor.
+struct Pictures {
+    orvane::Image ours;
+    sf::Image theirs;
+    Cursor a, b;
+    Pictures() {
+        ours.createFromColor(side, side, orvane::Color(1, 2, 3, 4));
+        theirs.create(side, side, sf::Color(1, 2, 3, 4));
+    }
+};
+
 BENCH_PAIR("image get pixel", [] {
-    auto ours = std::make_shared<orvane::Image>();
-    ours->createFromColor(side, side, orvane::Color(1, 2, 3, 4));
-    auto theirs = std::make_shared<sf::Image>();
-    theirs->create(side, side, sf::Color(1, 2, 3, 4));
-    auto a = std::make_shared<Cursor>(), b = std::make_shared<Cursor>();
+    auto p = std::make_shared<Pictures>();
     return std::pair{bench::Side{[=] {
-                         bench::keep(ours->getPixel(a->x, a->y));
-                         a->next();
+                         bench::keep(p->ours.getPixel(p->a.x, p->a.y));
+                         p->a.next();
                      }},
                      bench::Side{[=] {
-                         bench::keep(theirs->getPixel(b->x, b->y));
-                         b->next();
+                         bench::keep(p->theirs.getPixel(p->b.x, p->b.y));
+                         p->b.next();
                      }}};
 });
 
 BENCH_PAIR("image set pixel", [] {
-    auto ours = std::make_shared<orvane::Image>();
-    ours->createFromColor(side, side, orvane::Color(1, 2, 3, 4));
-    auto theirs = std::make_shared<sf::Image>();
-    theirs->create(side, side, sf::Color(1, 2, 3, 4));
-    auto a = std::make_shared<Cursor>(), b = std::make_shared<Cursor>();
+    auto p = std::make_shared<Pictures>();
     return std::pair{bench::Side{[=] {
-                         ours->setPixel(a->x, a->y, orvane::Color(5, 6, 7, 8));
-                         a->next();
+                         p->ours.setPixel(p->a.x, p->a.y, orvane::Color(5, 6, 7, 8));
+                         p->a.next();
                      }},
                      bench::Side{[=] {
-                         theirs->setPixel(b->x, b->y, sf::Color(5, 6, 7, 8));
-                         b->next();
+                         p->theirs.setPixel(p->b.x, p->b.y, sf::Color(5, 6, 7, 8));
+                         p->b.next();
                      }}};
 });

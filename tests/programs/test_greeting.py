@@ -221,7 +221,9 @@ class RawPeers(unittest.TestCase):
         # The header announces 4 GiB; far less than that may ever be held.
         self.assertLess(peak_kib, 256 * 1024)
 
-    def test_peer_sends_the_framed_greeting_and_prints_the_answer(self):
+    def peer_greeted(self, answer):
+        """greetpeer against a raw server that reads its framed greeting, then calls `answer` with
+        the connection before closing it; (exit status, output)."""
         with socket.socket() as server:
             server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
             server.bind(("127.0.0.1", PORT))
@@ -231,23 +233,18 @@ class RawPeers(unittest.TestCase):
             with conn:
                 request = wide_packet(units("Hello from the client !"))
                 self.assertEqual(read_exactly(conn, len(request)), request)
-                conn.sendall(wide_packet(units("Hello from the server ! 100% {ok}")))
-                code, out = finish(peer, b"\n")
+                answer(conn)
+            return finish(peer, b"\n")
+
+    def test_peer_sends_the_framed_greeting_and_prints_the_answer(self):
+        answer = wide_packet(units("Hello from the server ! 100% {ok}"))
+        code, out = self.peer_greeted(lambda conn: conn.sendall(answer))
         self.assertEqual(
             (code, out), (0, crlf(["Connected to server.", "Packet received : Hello from the server ! 100% {ok}"]))
         )
 
     def test_peer_whose_server_closes_before_answering_fails_its_receive_check(self):
-        with socket.socket() as server:
-            server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-            server.bind(("127.0.0.1", PORT))
-            server.listen(1)
-            peer = start(PEER)
-            conn, _ = server.accept()
-            with conn:
-                request = wide_packet(units("Hello from the client !"))
-                self.assertEqual(read_exactly(conn, len(request)), request)
-            code, out = finish(peer, b"\n")
+        code, out = self.peer_greeted(lambda conn: None)
         self.assertEqual(code, 1)
         # The report is unbuffered; the line printed earlier follows it when shut-down flushes it.
         self.assertRegex(
